@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+/// The running program: where its files are, and whether it should stop.
+namespace Engine::Application {
+
+/// The folder of the baked bundles.
+const std::filesystem::path& AssetsPath();
+
+/// The folder for what the game saves; empty when nothing is kept.
+const std::filesystem::path& DataPath();
+
+/// Asks the program to quit normally once the current tick is over.
+void Quit();
+
+/// Logs why the game cannot go on, and quits with a non-zero exit code. What is saved at quit is still saved.
+void Fail(std::string_view reason);
+
+bool IsQuitting();
+int ExitCode();
+
+void Reset(std::filesystem::path assets, std::filesystem::path data);
+
+}  // namespace Engine::Application

@@ -1,0 +1,67 @@
+#include "engine/platform/Runtime.h"
+
+#include "engine/asset/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+
+namespace Engine {
+namespace {
+
+void RegisterEngine() {
+    RegisterScene();
+}
+
+void Start(const RuntimeOptions& options) {
+    Application::Reset(options.assets, options.data);
+    Time::Reset(options.virtualClockMs);
+    Random::Seed(options.seed);
+    Assets::Reset();
+    RegisterEngine();
+}
+
+void Stop() {
+    Scenes::Reset();
+    ReleaseKeptObjects();
+    Assets::Reset();
+    ComponentRegistry::Clear();
+    ReleaseKeptObjects();
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) {
+    try {
+        Start(options);
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
+
+Runtime::~Runtime() {
+    SceneUpdate::Quit();
+    Stop();
+}
+
+void Runtime::Tick() {
+    Time::Advance();
+
+    // What arrives from outside: loads, then input.
+    Scenes::Update();
+
+    SceneUpdate::Update();
+
+    // What moves by itself: tweens, navigation, animation, physics.
+
+    SceneUpdate::LateUpdate();
+
+    // What follows the result: particles, layout, sound.
+
+    GameObject::DestroyPending();
+    ReleaseKeptObjects();
+}
+
+}  // namespace Engine
