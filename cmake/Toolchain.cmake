@@ -30,6 +30,6 @@ endif()
 find_program(KIVO_CCACHE ccache)
 if(KIVO_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        "${KIVO_CCACHE}" "base_dir=${CMAKE_SOURCE_DIR}" hash_dir=false depend_mode=true
-        "sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime")
+        env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${KIVO_CCACHE}")
 endif()
