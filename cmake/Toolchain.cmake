@@ -16,6 +16,7 @@ set(CMAKE_CXX_FLAGS_SANITIZE
      -D_GLIBCXX_ASSERTIONS")
 
 add_compile_options(
+    -pthread
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
     # The same seed must give the same save on every machine.
     -ffp-contract=off
