@@ -9,6 +9,13 @@ target_precompile_headers(kivo_precompiled PRIVATE
     <optional> <ranges> <set> <span> <sstream> <stdexcept> <string> <string_view> <unordered_map> <unordered_set>
     <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# The precompiled header names its own folder, so it is never cached. ccache hashes the .sum file in its place, which
+# lets checkouts share their objects.
+set_target_properties(kivo_precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
+get_target_property(precompiled_headers kivo_precompiled PRECOMPILE_HEADERS)
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CMakeFiles/kivo_precompiled.dir/cmake_pch.hxx.pch.sum"
+     CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_BUILD_TYPE} ${precompiled_headers}")
+
 function(kivo_find_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
