@@ -6,12 +6,15 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Timeline.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 namespace {
 
 void RegisterEngine() {
     RegisterScene();
+    ComponentRegistry::Add<Timeline>();
 }
 
 void Start(const RuntimeOptions& options) {
@@ -24,6 +27,7 @@ void Start(const RuntimeOptions& options) {
 
 void Stop() {
     Scenes::Reset();
+    Tweens::Reset();
     ReleaseKeptObjects();
     Assets::Reset();
     ComponentRegistry::Clear();
@@ -55,6 +59,7 @@ void Runtime::Tick() {
     SceneUpdate::Update();
 
     // What moves by itself: tweens, navigation, animation, physics.
+    Tweens::Update();
 
     SceneUpdate::LateUpdate();
 
