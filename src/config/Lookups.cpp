@@ -26,7 +26,7 @@ cfg::Row<Record> NearestRow(const cfg::Table<Record>& table, int key) {
 }
 
 int PoolOfSlot(const cfg::egg::PartPool& pools, int slot) {
-    const std::array bySlot{pools.Head, pools.Body, pools.Wing, pools.Tail};
+    const std::array bySlot = pools.BySlot();
     return slot >= 1 && slot <= std::ssize(bySlot) ? bySlot[slot - 1] : 0;
 }
 

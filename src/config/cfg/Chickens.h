@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ struct ModelId {
     int Body = 0;
     int Wing = 0;
     int Tail = 0;
+
+    std::array<int, 4> BySlot() const { return {Head, Body, Wing, Tail}; }
 
     static constexpr std::string_view kName = "chicken.ModelId";
     void Describe(auto& field) {
@@ -124,6 +127,8 @@ struct PartPool {
     int Body = 0;
     int Wing = 0;
     int Tail = 0;
+
+    std::array<int, 4> BySlot() const { return {Head, Body, Wing, Tail}; }
 
     static constexpr std::string_view kName = "egg.PartPool";
     void Describe(auto& field) {

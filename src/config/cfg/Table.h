@@ -1,13 +1,13 @@
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <deque>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <utility>
+
+#include "engine/core/Ref.h"
 
 /// The design data: read-only tables of records, loaded once at start.
 ///
@@ -23,26 +23,7 @@ struct TableError : std::runtime_error {
 
 /// The answer of a lookup: a row, or nothing. Dereferencing nothing throws. Valid as long as the tables are.
 template <class Record>
-class Row {
-public:
-    Row() = default;
-    Row(std::nullptr_t) {}
-    Row(const Record* record) : record_(record) {}
-
-    explicit operator bool() const { return record_ != nullptr; }
-    bool operator==(const Row&) const = default;
-
-    const Record* operator->() const { return &**this; }
-    const Record& operator*() const {
-        if (!record_) {
-            throw TableError("a row of " + std::string(Record::kName) + " is missing");
-        }
-        return *record_;
-    }
-
-private:
-    const Record* record_ = nullptr;
-};
+using Row = Engine::Ptr<const Record>;
 
 /// A key as error messages show it.
 template <class Key>
