@@ -17,7 +17,7 @@ enum : int {
     CostDiamondFailed = 105,
     StartMatch = 107,
     DefaultChickenName = 109,  ///< {0} is the chicken's id.
-    DeleteDnaTips = 112,  ///< Really delete this chicken?
+    DeleteDnaTips = 112,       ///< Really delete this chicken?
     WeightName = 113,
     RemoteNear = 122,
     RemoteLong = 123,
@@ -35,9 +35,9 @@ enum : int {
     TeamNotFound = 213,
     NotMatchIdleChicken = 214,
     BattleChickenUpLimit = 216,  ///< The team now holds {0}.
-    LessHerosNotMatch = 217,  ///< The last chicken must stay in the yard.
-    UpHouseChickenLimit = 218,  ///< No further house slot can be bought.
-    CostDiamondUpLimit = 219,  ///< Buy a house slot for {0} diamonds?
+    LessHerosNotMatch = 217,     ///< The last chicken must stay in the yard.
+    UpHouseChickenLimit = 218,   ///< No further house slot can be bought.
+    CostDiamondUpLimit = 219,    ///< Buy a house slot for {0} diamonds?
     EnterHouseSuccess = 220,
     LeaveHouseSuccess = 221,
     HouseChickenLimit = 222,
@@ -58,7 +58,50 @@ enum : int {
 };
 
 /// The baker checks that each of these has a text.
-inline constexpr std::array kAll{CostDiamondCompleteHatch, GoldNotEnough, DiamondNotEnough, CostGoldFailed, CostDiamondFailed, StartMatch, DefaultChickenName, DeleteDnaTips, WeightName, RemoteNear, RemoteLong, Ground, GroundAir, BeyondTeamUpLimit, NotFoundTeamUpPos, NotFoundTeamRecall, MainChickenUpLimit, SaveDnaSuccess, NameLengthLimit, FullHerosNotIncubation, FullHerosNotComplete, TeamNotFound, NotMatchIdleChicken, BattleChickenUpLimit, LessHerosNotMatch, UpHouseChickenLimit, CostDiamondUpLimit, EnterHouseSuccess, LeaveHouseSuccess, HouseChickenLimit, NoRewardsCanGet, ForbidDelChicken, CurseText, BattleChapterText, Matching, HouseHeroNotMatch, HeroLockedNotDelete, HeroLocked, HeroUnLocked, FullHerosNotLeaveHouse, RecastSuccess, SuperHeroNotMatch, NoAD, ConfirmQuit};
+inline constexpr std::array kAll{CostDiamondCompleteHatch,
+                                 GoldNotEnough,
+                                 DiamondNotEnough,
+                                 CostGoldFailed,
+                                 CostDiamondFailed,
+                                 StartMatch,
+                                 DefaultChickenName,
+                                 DeleteDnaTips,
+                                 WeightName,
+                                 RemoteNear,
+                                 RemoteLong,
+                                 Ground,
+                                 GroundAir,
+                                 BeyondTeamUpLimit,
+                                 NotFoundTeamUpPos,
+                                 NotFoundTeamRecall,
+                                 MainChickenUpLimit,
+                                 SaveDnaSuccess,
+                                 NameLengthLimit,
+                                 FullHerosNotIncubation,
+                                 FullHerosNotComplete,
+                                 TeamNotFound,
+                                 NotMatchIdleChicken,
+                                 BattleChickenUpLimit,
+                                 LessHerosNotMatch,
+                                 UpHouseChickenLimit,
+                                 CostDiamondUpLimit,
+                                 EnterHouseSuccess,
+                                 LeaveHouseSuccess,
+                                 HouseChickenLimit,
+                                 NoRewardsCanGet,
+                                 ForbidDelChicken,
+                                 CurseText,
+                                 BattleChapterText,
+                                 Matching,
+                                 HouseHeroNotMatch,
+                                 HeroLockedNotDelete,
+                                 HeroLocked,
+                                 HeroUnLocked,
+                                 FullHerosNotLeaveHouse,
+                                 RecastSuccess,
+                                 SuperHeroNotMatch,
+                                 NoAD,
+                                 ConfirmQuit};
 
 }  // namespace LanguageID
 

@@ -100,12 +100,12 @@ struct LevelConfigUtility : TableLookup<&cfg::Tables::TbLevel> {
 
 /// What the rows up to one part level add up to.
 struct PartLevelSums {
-    bool exists = true;     ///< False when the level itself has no row.
-    int maxLevel = 0;       ///< The top level of every part model.
-    int prevLevelNeed = 0;  ///< Parts that were needed to reach this level.
-    int currLevelNeed = 0;  ///< Parts needed to leave it.
+    bool exists = true;                    ///< False when the level itself has no row.
+    int maxLevel = 0;                      ///< The top level of every part model.
+    int prevLevelNeed = 0;                 ///< Parts that were needed to reach this level.
+    int currLevelNeed = 0;                 ///< Parts needed to leave it.
     std::optional<cfg::goods::cost> cost;  ///< The price of leaving it.
-    int addAttack = 0;      ///< What a part has gained at this level.
+    int addAttack = 0;                     ///< What a part has gained at this level.
     int addHp = 0;
 };
 

@@ -12,6 +12,10 @@ std::filesystem::path BakedAssets() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
 }
 
+std::filesystem::path SourceFolder() {
+    return KIVO_SOURCE_FOLDER;
+}
+
 EngineTest::EngineTest(const std::filesystem::path& assets) {
     runtime.emplace(Engine::RuntimeOptions{.assets = assets, .virtualClockMs = kClockStartMs});
 }

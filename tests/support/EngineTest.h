@@ -18,6 +18,9 @@ inline constexpr int64_t kClockStartMs = 1'800'000'000'000;
 /// The bundles that this build baked.
 std::filesystem::path BakedAssets();
 
+/// The top of the checkout.
+std::filesystem::path SourceFolder();
+
 /// A test with the engine running on a virtual clock, with no window and a store in memory.
 class EngineTest : public testing::Test {
 protected:

@@ -14,7 +14,18 @@
 namespace cfg::attributes {
 
 /// Also the keys of a part's saved attributes.
-enum class AttributesType : int { atk = 1, hp = 2, crit = 3, critDa = 4, block = 5, daReduce = 6, atkSpeed = 7, dodge = 8, strength = 9, stamina = 10, };
+enum class AttributesType : int {
+    atk = 1,
+    hp = 2,
+    crit = 3,
+    critDa = 4,
+    block = 5,
+    daReduce = 6,
+    atkSpeed = 7,
+    dodge = 8,
+    strength = 9,
+    stamina = 10,
+};
 std::string_view NameOf(AttributesType value);
 
 /// A roll that a part can carry. The first row of a type also gives that type's name, icon and factor.
@@ -65,11 +76,11 @@ struct ModelId {
 /// A set: four part models that grant skills when worn together.
 struct Chicken {
     int Id = 0;
-    int Name = 0;  ///< Text id.
+    int Name = 0;     ///< Text id.
     std::string Res;  ///< Its picture in the manual.
     chicken::ModelId ModelId{};
     int Theme = 0;
-    int TwoSkill = 0;  ///< For two matching slots, or 0.
+    int TwoSkill = 0;   ///< For two matching slots, or 0.
     int FourSkill = 0;  ///< For all four, or 0. Whoever has it is a super chicken.
 
     static constexpr std::string_view kName = "chicken.Chicken";
@@ -147,11 +158,11 @@ struct Egg {
     Type EggType{};
     std::string EggIcon;
     std::string EggModel;
-    int OpenTime = 0;  ///< Seconds until it is ripe in the yard.
-    int AutoOpenTime = 0;  ///< Seconds in an incubator.
-    egg::PartPool PartPool{};  ///< For parts that are not inherited.
+    int OpenTime = 0;                   ///< Seconds until it is ripe in the yard.
+    int AutoOpenTime = 0;               ///< Seconds in an incubator.
+    egg::PartPool PartPool{};           ///< For parts that are not inherited.
     egg::PartPool VariationPartPool{};  ///< For a slot that mutates.
-    int EggDes = 0;  ///< Text id.
+    int EggDes = 0;                     ///< Text id.
 
     static constexpr std::string_view kName = "egg.Egg";
     auto TableKey() const { return Id; }
@@ -181,7 +192,16 @@ struct Partmodel;
 namespace cfg::part {
 
 /// A model's slot, and whether it is cursed.
-enum class type : int { head = 1, body = 2, wing = 3, tail = 4, head_curse = 5, body_curse = 6, wing_curse = 7, tail_curse = 8, };
+enum class type : int {
+    head = 1,
+    body = 2,
+    wing = 3,
+    tail = 4,
+    head_curse = 5,
+    body_curse = 6,
+    wing_curse = 7,
+    tail_curse = 8,
+};
 std::string_view NameOf(type value);
 
 /// Curse points, the upper end excluded.
@@ -204,9 +224,9 @@ struct Part {
     curse Curse{};
     int ModelId = 0;
     Row<partmodel::Partmodel> ModelId_Ref;
-    std::vector<int> BaseAttributes;  ///< Attribute rows that are always rolled.
+    std::vector<int> BaseAttributes;     ///< Attribute rows that are always rolled.
     std::vector<int> QualityAttributes;  ///< Rows of which it rolls one per quality above white.
-    int ReleaseSkill = 0;  ///< The part's own skill, or 0.
+    int ReleaseSkill = 0;                ///< The part's own skill, or 0.
 
     static constexpr std::string_view kName = "part.Part";
     auto TableKey() const { return Id; }
@@ -234,7 +254,7 @@ struct Partmodel {
     part::type PartType{};
     arms::SkeletonType SkeletonTypeId{};
     std::string Name;  ///< A note for designers.
-    int Nameid = 0;  ///< Text id.
+    int Nameid = 0;    ///< Text id.
 
     static constexpr std::string_view kName = "partmodel.Partmodel";
     auto TableKey() const { return Id; }
@@ -258,8 +278,8 @@ struct Partlevel {
     int Id = 0;
     int Level = 0;
     goods::cost Cost{};  ///< To leave this level.
-    int Need = 0;  ///< Further parts to collect before leaving it.
-    int AddAtt = 0;  ///< Gained on leaving it.
+    int Need = 0;        ///< Further parts to collect before leaving it.
+    int AddAtt = 0;      ///< Gained on leaving it.
     int AddHp = 0;
 
     static constexpr std::string_view kName = "partlevel.Partlevel";

@@ -16,11 +16,29 @@ std::string_view Pick(auto value, std::initializer_list<std::string_view> names,
 }  // namespace
 
 std::string_view arms::NameOf(SkeletonType value) {
-    return Pick(value, {"BASICE", "CURSE_HEAD", "CURSE_BODY_CUBOID", "CURSE_WING", "CURSE_TAIL",  //
-                        "CURSE_BODY_SPHERE", "CURSE_BODY_TRIANGLE", "BASICE_REMOTE", "", "",
-                        "BASICEN", "CURSE_HEADN", "CURSE_BODY_CUBOIDN", "CURSE_WINGN", "CURSE_TAILN",
-                        "CURSE_BODY_SPHEREN", "CURSE_BODY_TRIANGLEN", "BASICE_REMOTEN", "", "",
-                        "NPc_No_Atk", "Npc_Lowlv", "Npc_Lowlv1"});
+    return Pick(value, {"BASICE",
+                        "CURSE_HEAD",
+                        "CURSE_BODY_CUBOID",
+                        "CURSE_WING",
+                        "CURSE_TAIL",  //
+                        "CURSE_BODY_SPHERE",
+                        "CURSE_BODY_TRIANGLE",
+                        "BASICE_REMOTE",
+                        "",
+                        "",
+                        "BASICEN",
+                        "CURSE_HEADN",
+                        "CURSE_BODY_CUBOIDN",
+                        "CURSE_WINGN",
+                        "CURSE_TAILN",
+                        "CURSE_BODY_SPHEREN",
+                        "CURSE_BODY_TRIANGLEN",
+                        "BASICE_REMOTEN",
+                        "",
+                        "",
+                        "NPc_No_Atk",
+                        "Npc_Lowlv",
+                        "Npc_Lowlv1"});
 }
 
 std::string_view armsattachtype::NameOf(PointType value) {
@@ -36,7 +54,8 @@ std::string_view armsnormalskill::NameOf(Remote value) {
 }
 
 std::string_view attributes::NameOf(AttributesType value) {
-    return Pick(value, {"atk", "hp", "crit", "critDa", "block", "daReduce", "atkSpeed", "dodge", "strength", "stamina"});
+    return Pick(value,
+                {"atk", "hp", "crit", "critDa", "block", "daReduce", "atkSpeed", "dodge", "strength", "stamina"});
 }
 
 std::string_view egg::NameOf(Type value) {

@@ -13,7 +13,27 @@
 namespace cfg::arms {
 
 /// A unit's body frame. The kinds from 11 on are for NPCs.
-enum class SkeletonType : int { BASICE = 1, CURSE_HEAD = 2, CURSE_BODY_CUBOID = 3, CURSE_WING = 4, CURSE_TAIL = 5, CURSE_BODY_SPHERE = 6, CURSE_BODY_TRIANGLE = 7, BASICE_REMOTE = 8, BASICEN = 11, CURSE_HEADN = 12, CURSE_BODY_CUBOIDN = 13, CURSE_WINGN = 14, CURSE_TAILN = 15, CURSE_BODY_SPHEREN = 16, CURSE_BODY_TRIANGLEN = 17, BASICE_REMOTEN = 18, NPc_No_Atk = 21, Npc_Lowlv = 22, Npc_Lowlv1 = 23, };
+enum class SkeletonType : int {
+    BASICE = 1,
+    CURSE_HEAD = 2,
+    CURSE_BODY_CUBOID = 3,
+    CURSE_WING = 4,
+    CURSE_TAIL = 5,
+    CURSE_BODY_SPHERE = 6,
+    CURSE_BODY_TRIANGLE = 7,
+    BASICE_REMOTE = 8,
+    BASICEN = 11,
+    CURSE_HEADN = 12,
+    CURSE_BODY_CUBOIDN = 13,
+    CURSE_WINGN = 14,
+    CURSE_TAILN = 15,
+    CURSE_BODY_SPHEREN = 16,
+    CURSE_BODY_TRIANGLEN = 17,
+    BASICE_REMOTEN = 18,
+    NPc_No_Atk = 21,
+    Npc_Lowlv = 22,
+    Npc_Lowlv1 = 23,
+};
 std::string_view NameOf(SkeletonType value);
 
 /// Grams, the upper end excluded.
@@ -32,18 +52,18 @@ struct weight {
 struct Arms {
     int Id = 0;
     arms::SkeletonType SkeletonType{};
-    std::string SkeletonRes;  ///< Asset path of the skeleton.
-    int AttacktSkill = 0;  ///< Its normal attack, or 0.
-    int Side = 0;  ///< Battle cells along each edge of its footprint.
+    std::string SkeletonRes;    ///< Asset path of the skeleton.
+    int AttacktSkill = 0;       ///< Its normal attack, or 0.
+    int Side = 0;               ///< Battle cells along each edge of its footprint.
     float NormalMoveSpeed = 0;  ///< Walking speed at home, in world units a second.
-    int BattleMoveSpeed = 0;  ///< Cells a second.
+    int BattleMoveSpeed = 0;    ///< Cells a second.
     weight Weight{};
     Engine::Vec3 Modeposition{};  ///< Placement of the model inside screens.
     Engine::Vec3 Modelscale{};
     Engine::Vec3 Modelrotation{};  ///< Degrees.
     float Atkspeed = 0;
     int AttackDistance = 0;
-    int WarAct = 0;  ///< 0 runs in battle, anything else walks.
+    int WarAct = 0;                ///< 0 runs in battle, anything else walks.
     std::vector<int> TalentSkill;  ///< Skills that every unit of this type has.
 
     static constexpr std::string_view kName = "arms.Arms";
@@ -80,7 +100,7 @@ struct Armsattachtype {
     int Id = 0;
     arms::SkeletonType Type{};
     armsattachtype::PointType PointType{};
-    std::string Parent;  ///< Path below the model's root; empty or "0" for the root.
+    std::string Parent;    ///< Path below the model's root; empty or "0" for the root.
     Engine::Vec3 Point{};  ///< Offset from it.
 
     static constexpr std::string_view kName = "armsattachtype.Armsattachtype";
@@ -114,9 +134,9 @@ struct Armsnormalskill {
     armsnormalskill::TargetPos TargetPos{};
     armsnormalskill::Remote Remote{};
     float AttackDistance = 0;  ///< Cells.
-    int SkillCD = 0;  ///< Milliseconds between attacks.
-    std::vector<int> AtkCd;  ///< Milliseconds of the clips "Attack01" and "Attack02".
-    int Desc = 0;  ///< Text id.
+    int SkillCD = 0;           ///< Milliseconds between attacks.
+    std::vector<int> AtkCd;    ///< Milliseconds of the clips "Attack01" and "Attack02".
+    int Desc = 0;              ///< Text id.
 
     static constexpr std::string_view kName = "armsnormalskill.Armsnormalskill";
     auto TableKey() const { return Id; }
@@ -148,7 +168,7 @@ struct Skill {
     std::string SkillIcon;
     releaseType Type{};
     std::string AssetPath;  ///< Its skill or status configuration.
-    int DescId = 0;  ///< Text id.
+    int DescId = 0;         ///< Text id.
 
     static constexpr std::string_view kName = "skill.Skill";
     auto TableKey() const { return Id; }
@@ -224,7 +244,7 @@ struct Skillshowkv {
     int Id = 0;
     int SkillID = 0;
     Row<skill::Skill> SkillID_Ref;
-    int Key = 0;  ///< Text id of the label.
+    int Key = 0;        ///< Text id of the label.
     std::string Value;  ///< Shown as it stands.
     std::string Icon;
 

@@ -18,12 +18,12 @@ struct Level {
     int Id = 0;
     int BattleId = 0;
     int Type = 0;
-    int NextId = 0;  ///< 0 after the last.
+    int NextId = 0;       ///< 0 after the last.
     int CloseReward = 0;  ///< Gold for a win; a loss pays its share per enemy beaten.
-    int Gold = 0;  ///< Paid after every battle,
-    int Diamon = 0;  ///< as are these diamonds
-    int Egg = 0;  ///< and this incubator egg, unless it is 0.
-    int IdleGold = 0;  ///< Gold a minute while this is the current level.
+    int Gold = 0;         ///< Paid after every battle,
+    int Diamon = 0;       ///< as are these diamonds
+    int Egg = 0;          ///< and this incubator egg, unless it is 0.
+    int IdleGold = 0;     ///< Gold a minute while this is the current level.
 
     static constexpr std::string_view kName = "level.Level";
     auto TableKey() const { return Id; }
@@ -49,7 +49,7 @@ struct npc {
     int Id = 0;
     int X = 0;  ///< Lowest column and row of its footprint.
     int Y = 0;
-    int Level = 0;  ///< Each above 1 adds attack and health.
+    int Level = 0;    ///< Each above 1 adds attack and health.
     int Npctype = 0;  ///< With `Skeletontype`, the key of its attributes.
     int Skeletontype = 0;
 

@@ -30,12 +30,12 @@ namespace cfg::rank {
 
 /// A player level.
 struct Rank {
-    int Id = 0;  ///< The level.
-    int Exp = 0;  ///< Experience needed to leave it.
+    int Id = 0;             ///< The level.
+    int Exp = 0;            ///< Experience needed to leave it.
     int IncubationExp = 0;  ///< Experience per new chicken.
-    int ChickenMain = 0;  ///< Chickens allowed in the yard.
+    int ChickenMain = 0;    ///< Chickens allowed in the yard.
     int ChickenBattle = 0;  ///< Chickens allowed in the team.
-    int AddBarton = 0;  ///< House slots, before any are bought.
+    int AddBarton = 0;      ///< House slots, before any are bought.
     int AddClone = 0;
     int Diamon = 0;  ///< Diamonds of the level's reward.
 
@@ -61,7 +61,7 @@ namespace cfg::incubationCost {
 struct IncubationCost {
     int Id = 0;
     int Count = 0;  ///< 1 for the player's first.
-    int Cost = 0;  ///< Gold.
+    int Cost = 0;   ///< Gold.
 
     static constexpr std::string_view kName = "incubationCost.IncubationCost";
     auto TableKey() const { return Count; }
@@ -95,7 +95,7 @@ namespace cfg::upperlimit {
 
 /// The price of one extra house slot.
 struct UpperLimit {
-    int Id = 0;  ///< 1 for the first.
+    int Id = 0;            ///< 1 for the first.
     int HenhouseCost = 0;  ///< Diamonds; 0 ends the offer.
     int Clonecost = 0;
 

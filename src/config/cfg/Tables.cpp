@@ -136,9 +136,8 @@ void Read(const Json& json, Table<T>& table) {
 }  // namespace
 
 Tables::Tables(const Loader& loader) {
-    ForEach([&](const char* file, auto& table) {
-        Within("table", file, [&] { Read(Json::parse(loader(file)), table); });
-    });
+    ForEach(
+        [&](const char* file, auto& table) { Within("table", file, [&] { Read(Json::parse(loader(file)), table); }); });
     Resolve();
 }
 

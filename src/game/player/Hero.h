@@ -41,8 +41,8 @@ using AttributeMap = std::map<int, Attribute>;
 
 /// A body part of a chicken or of an egg.
 struct Part {
-    int Id = 0;  ///< Row of the part table.
-    bool Mutation = false;  ///< Drawn from a variation pool.
+    int Id = 0;               ///< Row of the part table.
+    bool Mutation = false;    ///< Drawn from a variation pool.
     AttributeMap Attributes;  ///< Rolled on hatching; empty in an egg.
 
     static constexpr std::string_view kName = "Part";
@@ -69,24 +69,24 @@ struct Skill {
 
 /// A chicken. All but its parts, parents, name and flags is derived from the parts.
 struct Hero final : Engine::RefCounted {
-    int Id = 0;  ///< That of its egg, if it hatched in the yard.
+    int Id = 0;                       ///< That of its egg, if it hatched in the yard.
     std::optional<std::string> Name;  ///< Unset until the player names it.
-    int Type = 0;  ///< Skeleton type.
-    int AttackType = 0;  ///< 1 melee, 2 ranged.
-    int AttackId = 0;  ///< Its normal attack, or 0.
-    int Side = 0;  ///< Battle cells along each edge of its footprint.
-    int Flags = 0;  ///< What its normal attack can hit.
-    int Level = 0;  ///< 0 for the player's chickens.
-    int EggConfigId = 0;  ///< 0 when it came from no egg.
+    int Type = 0;                     ///< Skeleton type.
+    int AttackType = 0;               ///< 1 melee, 2 ranged.
+    int AttackId = 0;                 ///< Its normal attack, or 0.
+    int Side = 0;                     ///< Battle cells along each edge of its footprint.
+    int Flags = 0;                    ///< What its normal attack can hit.
+    int Level = 0;                    ///< 0 for the player's chickens.
+    int EggConfigId = 0;              ///< 0 when it came from no egg.
     int64_t CreateTime = 0;
     std::vector<int> Parents;
     PartMap Parts;
     Engine::OrderedMap<int, Skill> Skills;  ///< In the order that screens list them.
-    AttributeMap Attributes;  ///< Its own, without those of its parts.
-    std::vector<int> Desc;  ///< Rows of the word table.
-    int Weight = 0;  ///< Grams.
-    int CurseValue = 0;  ///< What it feeds the curse hole.
-    bool Deleted = false;  ///< Never set: see `Flag`.
+    AttributeMap Attributes;                ///< Its own, without those of its parts.
+    std::vector<int> Desc;                  ///< Rows of the word table.
+    int Weight = 0;                         ///< Grams.
+    int CurseValue = 0;                     ///< What it feeds the curse hole.
+    bool Deleted = false;                   ///< Never set: see `Flag`.
     HeroFlagType Flag = HeroFlagType::None;
     int TotalFight = 0;  ///< Fight power.
     int RecastTimes = 0;

@@ -47,10 +47,10 @@ struct Egg final : Engine::RefCounted {
     int ConfigId = 0;
     int64_t CreateTime = 0;
     std::vector<int> Parents;
-    PartMap Parts;  ///< Fixed when it is laid.
-    int CoopPoint = 0;  ///< Index of its coop.
+    PartMap Parts;         ///< Fixed when it is laid.
+    int CoopPoint = 0;     ///< Index of its coop.
     bool Speeded = false;  ///< Ripe at once.
-    Vector3 position;  ///< Where a curse egg landed.
+    Vector3 position;      ///< Where a curse egg landed.
 
     static constexpr std::string_view kName = "Egg";
     void Describe(auto& field) {
@@ -80,9 +80,7 @@ struct PartDNA {
     int Id = 0;  ///< Part model.
 
     static constexpr std::string_view kName = "PartDNA";
-    void Describe(auto& field) {
-        field("Id", Id);
-    }
+    void Describe(auto& field) { field("Id", Id); }
 };
 
 /// A combination of part models that the player has owned.
@@ -103,9 +101,9 @@ struct DNA final : Engine::RefCounted {
 
 /// The research record of one part model.
 struct Collection final : Engine::RefCounted {
-    int Id = 0;  ///< Part model.
-    int Level = 0;  ///< Upgrades bought; the part level is one more.
-    int GetCount = 0;  ///< Parts obtained.
+    int Id = 0;             ///< Part model.
+    int Level = 0;          ///< Upgrades bought; the part level is one more.
+    int GetCount = 0;       ///< Parts obtained.
     int MutationCount = 0;  ///< Those that were mutations, or the first.
     int64_t GetTime = 0;
 
@@ -140,10 +138,10 @@ struct CloneSlot final : Engine::RefCounted {
 /// Exists once it is unlocked.
 struct IncubatorSlot final : Engine::RefCounted {
     int Id = 0;
-    int EggID = 0;  ///< Its incubator egg; 0 when empty.
+    int EggID = 0;          ///< Its incubator egg; 0 when empty.
     int64_t BeginTime = 0;  ///< When that egg went in.
-    int AdTimes = 0;  ///< Advert speed-ups used on it.
-    bool Speeded = false;  ///< Finished early.
+    int AdTimes = 0;        ///< Advert speed-ups used on it.
+    bool Speeded = false;   ///< Finished early.
 
     static constexpr std::string_view kName = "IncubatorSlot";
     void Describe(auto& field) {
@@ -182,7 +180,7 @@ struct GridPos {
 };
 
 struct TeamHero final : Engine::RefCounted {
-    int Id = 0;  ///< The chicken.
+    int Id = 0;              ///< The chicken.
     Engine::Ref<Hero> Info;  ///< Never set.
     GridPos Pos;
 
@@ -198,9 +196,7 @@ struct Team {
     RecordMap<TeamHero> heros;
 
     static constexpr std::string_view kName = "Team";
-    void Describe(auto& field) {
-        field("heros", heros);
-    }
+    void Describe(auto& field) { field("heros", heros); }
 };
 
 /// Never created.
@@ -252,7 +248,7 @@ struct LevelReward {
 /// Idle gold that is counted but not collected.
 struct OnlineReward {
     int64_t LastGetTime = 0;  ///< Counted up to here; 0 means since the player was created.
-    int CountPeriod = 0;  ///< Minutes.
+    int CountPeriod = 0;      ///< Minutes.
     int CountGold = 0;
 
     static constexpr std::string_view kName = "OnlineReward";
@@ -268,20 +264,18 @@ struct Guide {
     int id = 0;
 
     static constexpr std::string_view kName = "Guide";
-    void Describe(auto& field) {
-        field("id", id);
-    }
+    void Describe(auto& field) { field("id", id); }
 };
 
 /// Everything that is saved.
 struct Player final : Engine::RefCounted {
     int64_t Id = 0;
     std::string Account;  ///< Also the key it is stored under.
-    int Exp = 0;  ///< Within the current level.
+    int Exp = 0;          ///< Within the current level.
     int Level = 0;
     int AutoId = 0;  ///< The last id given to an incubator egg,
     int AutoNo = 0;  ///< to a chicken or a yard egg,
-    int DnaId = 0;  ///< and to a DNA record.
+    int DnaId = 0;   ///< and to a DNA record.
     int64_t CreateTime = 0;
     RecordMap<Hero> Heros;  ///< With those flagged `Deleted`.
     RecordMap<Egg> Eggs;
@@ -297,12 +291,12 @@ struct Player final : Engine::RefCounted {
     std::map<int, LevelReward> LevelRewards;  ///< By player level.
     Infos::OnlineReward OnlineReward;
     std::map<int, Guide> Guides;
-    int CurseValue = 0;  ///< Gathered and not yet turned into curse eggs.
-    int CurseTimes = 0;  ///< Curse eggs so far.
+    int CurseValue = 0;       ///< Gathered and not yet turned into curse eggs.
+    int CurseTimes = 0;       ///< Curse eggs so far.
     int IncubationTimes = 0;  ///< Yard eggs so far; breeding gets dearer with it.
     int AddDnaNum = 0;
     int AddHouseSlotNum = 0;  ///< House slots bought.
-    bool isFast = false;  ///< Battles run fast.
+    bool isFast = false;      ///< Battles run fast.
 
     static constexpr std::string_view kName = "Player";
     void Describe(auto& field) {

@@ -10,7 +10,8 @@
 namespace Kivo {
 
 constexpr int Saturate(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 constexpr void AddSaturating(int& total, int64_t amount) {
