@@ -1,6 +1,7 @@
 #include "engine/platform/Runtime.h"
 
 #include "engine/asset/Assets.h"
+#include "engine/asset/Bundles.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -22,10 +23,12 @@ void Start(const RuntimeOptions& options) {
     Time::Reset(options.virtualClockMs);
     Random::Seed(options.seed);
     Assets::Reset();
+    Bundles::Mount(options.assets);
     RegisterEngine();
 }
 
 void Stop() {
+    Bundles::Reset();
     Scenes::Reset();
     Tweens::Reset();
     ReleaseKeptObjects();
@@ -54,6 +57,7 @@ void Runtime::Tick() {
     Time::Advance();
 
     // What arrives from outside: loads, then input.
+    Bundles::Update();
     Scenes::Update();
 
     SceneUpdate::Update();

@@ -1,0 +1,7 @@
+#include "app/Components.h"
+
+namespace Kivo {
+
+void RegisterComponents() {}
+
+}  // namespace Kivo

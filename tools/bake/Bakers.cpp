@@ -1,0 +1,15 @@
+#include "bake/Bakers.h"
+
+#include "bake/documents/DocumentBaker.h"
+
+namespace Bake {
+
+BakerList AllBakers() {
+    const std::vector<std::string> documentFolders = {"effects", "scenes", "screens", "templates"};
+
+    BakerList bakers;
+    bakers.push_back(std::make_unique<DocumentBaker>(documentFolders));
+    return bakers;
+}
+
+}  // namespace Bake
