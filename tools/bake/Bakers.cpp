@@ -1,6 +1,7 @@
 #include "bake/Bakers.h"
 
 #include "bake/documents/DocumentBaker.h"
+#include "bake/tables/TableBaker.h"
 
 namespace Bake {
 
@@ -9,6 +10,7 @@ BakerList AllBakers() {
 
     BakerList bakers;
     bakers.push_back(std::make_unique<DocumentBaker>(documentFolders));
+    bakers.push_back(std::make_unique<TableBaker>());
     return bakers;
 }
 
