@@ -18,6 +18,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE
 add_compile_options(
     -pthread
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    # libstdc++ 12 uses a deprecated function inside std::stable_sort, and clang 19 blames the caller.
+    -Wno-deprecated-declarations
     # The same seed must give the same save on every machine.
     -ffp-contract=off
     # Keep objects free of the checkout's location and age, so that ccache can share them.

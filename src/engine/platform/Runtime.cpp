@@ -1,10 +1,13 @@
 #include "engine/platform/Runtime.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/asset/Assets.h"
 #include "engine/asset/Bundles.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Timeline.h"
@@ -15,6 +18,8 @@ namespace {
 
 void RegisterEngine() {
     RegisterScene();
+    RegisterRendering();
+    RegisterAnimation();
     ComponentRegistry::Add<Timeline>();
 }
 
@@ -64,10 +69,12 @@ void Runtime::Tick() {
 
     // What moves by itself: tweens, navigation, animation, physics.
     Tweens::Update();
+    Animator::UpdateAll();
 
     SceneUpdate::LateUpdate();
 
     // What follows the result: particles, layout, sound.
+    ParticleSystem::UpdateAll();
 
     GameObject::DestroyPending();
     ReleaseKeptObjects();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/gltf/Accessor.h"
+
+namespace Engine::Gltf {
+
+/// All primitives of a glTF mesh as one mesh, with its fine twin. `skin` is -1 for a static mesh.
+Ref<Mesh> ReadMesh(const tinygltf::Model& file, int mesh, int skin);
+
+}  // namespace Engine::Gltf

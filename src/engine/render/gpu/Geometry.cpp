@@ -1,0 +1,52 @@
+#include "engine/render/gpu/Geometry.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine::Gpu {
+namespace {
+
+/// GL takes offsets into a buffer in the guise of pointers.
+const void* AsOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+}  // namespace
+
+Geometry::Geometry(std::size_t vertexSize, std::vector<Attribute> layout, Usage usage)
+    : vertexSize_(vertexSize), layout_(std::move(layout)), usage_(usage) {}
+
+void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+    const bool isNew = !IsUploaded();
+    const GLenum usage = usage_ == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+
+    glBindVertexArray(vertexArray_.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    if (isNew) {
+        DescribeLayout();
+    }
+}
+
+void Geometry::DescribeLayout() const {
+    for (GLuint location = 0; location < layout_.size(); ++location) {
+        const Attribute& attribute = layout_[location];
+        const GLenum type = attribute.type == Attribute::Type::Float ? GL_FLOAT : GL_UNSIGNED_BYTE;
+        const GLboolean normalised = attribute.type == Attribute::Type::UnitByte ? GL_TRUE : GL_FALSE;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, attribute.components, type, normalised, static_cast<GLsizei>(vertexSize_),
+                              AsOffset(attribute.offset));
+    }
+}
+
+void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) {
+    if (indexCount == 0) {
+        return;
+    }
+    glBindVertexArray(vertexArray_.Get());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   AsOffset(firstIndex * sizeof(std::uint32_t)));
+}
+
+}  // namespace Engine::Gpu
