@@ -7,8 +7,9 @@
 namespace Engine {
 namespace {
 
-constexpr auto kNames = std::to_array<std::string_view>(
-    {"Default", "UI", "Ground", "Obstacles", "AirWall", "Unit", "Map", "Enemy", "Hidden", "Preview"});
+constexpr auto kNames =
+    std::to_array<std::string_view>({"Default", "UI", "Ground", "Obstacles", "AirWall", "Unit", "Map", "Enemy",
+                                     "Hidden", "Preview", "MapTriggers", "MapIndicators"});
 
 }  // namespace
 

@@ -9,7 +9,20 @@ namespace Engine {
 class FieldValue;
 
 /// Every scene object is on one layer. Cameras and rays choose what they see by layer.
-enum class Layer : uint8_t { Default, UI, Ground, Obstacles, AirWall, Unit, Map, Enemy, Hidden, Preview };
+enum class Layer : uint8_t {
+    Default,
+    UI,
+    Ground,
+    Obstacles,
+    AirWall,
+    Unit,
+    Map,
+    Enemy,
+    Hidden,
+    Preview,
+    MapTriggers,
+    MapIndicators
+};
 
 /// Throws when no layer has that name.
 Layer LayerNamed(std::string_view name);

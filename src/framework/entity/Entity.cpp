@@ -1,0 +1,243 @@
+#include "framework/entity/Entity.h"
+
+#include "framework/entity/ObjectPool.h"
+#include "framework/entity/Scene.h"
+
+namespace Drom {
+
+Entity::~Entity() {
+    for (const Ref<Entity>& child : children_.Values()) {
+        child->parent_ = nullptr;
+    }
+    for (const auto& [type, component] : components_) {
+        component->parent_ = nullptr;
+    }
+}
+
+Ref<Entity> Entity::Create(const EntityType& type, bool isFromPool) {
+    const Ref<Entity> entity = isFromPool ? ObjectPool::Instance().Fetch(type) : type.construct();
+    entity->type_ = &type;
+    entity->Id = 0;
+    entity->isFromPool_ = isFromPool;
+    entity->isCreated_ = true;
+    return entity;
+}
+
+Ref<Entity> Entity::Restore(const EntityType& type, int64_t id) {
+    const Ref<Entity> entity = Create(type);
+    entity->Id = id;
+    entity->isCreated_ = false;
+    return entity;
+}
+
+void Entity::AdoptRestored(const Ref<Entity>& entity, bool asComponent) {
+    entity->FileUnder(*this, asComponent);
+}
+
+std::vector<Ref<Entity>> Entity::SerializedParts() const {
+    std::vector<Ref<Entity>> parts = Components();
+    std::ranges::copy(Children(), std::back_inserter(parts));
+    std::erase_if(parts, [](const Ref<Entity>& part) { return !dynamic_cast<ISerializeToEntity*>(part.Get()); });
+    return parts;
+}
+
+Ref<Scene> Entity::DomainScene() const {
+    return domain_;
+}
+
+std::vector<Ref<Entity>> Entity::Children() const {
+    if (children_.Count() == 0) {
+        return {};
+    }
+    std::vector<Ref<Entity>> children = children_.Values();
+    std::ranges::sort(children, {}, [](const Ref<Entity>& child) { return child->placeAmongSiblings_; });
+    return children;
+}
+
+std::vector<Ref<Entity>> Entity::Components() const {
+    std::vector<Ref<Entity>> components;
+    for (const auto& [type, component] : components_) {
+        components.push_back(component);
+    }
+    return components;
+}
+
+Entity* Entity::PeekComponent(const EntityType& type) const {
+    for (const auto& [filedType, component] : components_) {
+        if (filedType == &type) {
+            return component.Get();
+        }
+    }
+    return nullptr;
+}
+
+Entity* Entity::FindComponent(const EntityType& type) const {
+    Entity* component = PeekComponent(type);
+    if (component != nullptr) {
+        EventSystem::Instance().GetComponent(const_cast<Entity&>(*this), *component);
+    }
+    return component;
+}
+
+Ref<Entity> Entity::AddComponent(const EntityType& type, bool isFromPool) {
+    if (Entity* existing = PeekComponent(type)) {
+        return existing;
+    }
+    const Ref<Entity> component = Spawn(type, isFromPool, Id, true);
+    EventSystem::Instance().Awake<>(*component);
+    EventSystem::Instance().AddComponent(*this, *component);
+    return component;
+}
+
+Ref<Entity> Entity::AddComponent(const Ref<Entity>& component) {
+    if (Entity* existing = PeekComponent(component->Type())) {
+        return existing;
+    }
+    component->AttachTo(*this, true);
+    EventSystem::Instance().AddComponent(*this, *component);
+    return component;
+}
+
+Ref<Entity> Entity::AddChild(const Ref<Entity>& child) {
+    child->AttachTo(*this, false);
+    return child;
+}
+
+void Entity::RemoveComponent(const EntityType& type) {
+    if (Entity* component = IsDisposed() ? nullptr : FindComponent(type)) {
+        RemoveComponent(*component);
+    }
+}
+
+void Entity::RemoveComponent(Entity& component) {
+    if (IsDisposed() || PeekComponent(component.Type()) != &component) {
+        return;
+    }
+    // It leaves the list before its hooks run, but still knows its owner.
+    const Ref keep(component);
+    std::erase_if(components_, [&](const auto& entry) { return entry.second == &component; });
+    component.Dispose();
+}
+
+Ref<Entity> Entity::Spawn(const EntityType& type, bool isFromPool, int64_t id, bool asComponent) {
+    const Ref<Entity> entity = Create(type, isFromPool);
+    entity->Id = id;
+    entity->AttachTo(*this, asComponent);
+    return entity;
+}
+
+void Entity::AttachTo(Entity& parent, bool asComponent) {
+    if (&parent == this) {
+        throw std::logic_error("cant set parent self: " + ToString());
+    }
+    if (parent.domain_ == nullptr) {
+        throw std::logic_error(
+            fmt::format("cant set parent because parent domain is null: {} {}", Type().name, parent.Type().name));
+    }
+    if (&parent == parent_) {
+        Log::Error("重复设置了Parent: {} parent: {}", Type().name, parent.Type().name);
+        return;
+    }
+    FileUnder(parent, asComponent);
+    SetDomain(*parent.domain_);
+}
+
+void Entity::FileUnder(Entity& parent, bool asComponent) {
+    if (asComponent) {
+        parent.components_.emplace_back(type_, this);
+    } else if (!parent.children_.Add(Id, this)) {
+        throw std::logic_error(fmt::format("{} already has a child with id {}", parent.Type().name, Id));
+    }
+    LeaveParent();
+    parent_ = &parent;
+    isComponent_ = asComponent;
+    placeAmongSiblings_ = ++parent.childrenFiled_;
+}
+
+void Entity::LeaveParent() {
+    Entity* parent = std::exchange(parent_, nullptr);
+    if (parent == nullptr) {
+        return;
+    }
+    if (isComponent_) {
+        std::erase_if(parent->components_, [this](const auto& entry) { return entry.second == this; });
+    } else if (parent->children_.Find(Id) == this) {
+        parent->children_.Remove(Id);
+    }
+}
+
+void Entity::SetDomain(Scene& domain) {
+    const bool isOwnDomain = domain_ != nullptr && static_cast<Entity*>(domain_) == this;
+    if (domain_ == &domain || isOwnDomain) {
+        return;
+    }
+    if (std::exchange(domain_, &domain) == nullptr) {
+        InstanceId = IdGenerater::GenerateInstanceId();
+        EventSystem::Instance().RegisterSystem(*this, true);
+    }
+    for (const Ref<Entity>& child : Children()) {
+        child->SetDomain(domain);
+    }
+    for (const Ref<Entity>& component : Components()) {
+        component->SetDomain(domain);
+    }
+    if (!std::exchange(isCreated_, true)) {
+        EventSystem::Instance().Deserialize(*this);
+    }
+}
+
+void Entity::BecomeDomain(Scene& self, const EntityType& type, Entity* parent) {
+    type_ = &type;
+    isCreated_ = true;
+    if (parent != nullptr) {
+        FileUnder(*parent, false);
+    } else {
+        parent_ = this;
+    }
+    domain_ = &self;
+    EventSystem::Instance().RegisterSystem(*this, true);
+}
+
+void Entity::Dispose() {
+    if (IsDisposed()) {
+        return;
+    }
+    const Ref self(this);
+    EventSystem::Instance().RegisterSystem(*this, false);
+    InstanceId = 0;
+
+    // The lists stay whole during the walk, so that a destroy hook still finds its siblings, disposed or not.
+    // A hook may add to them, hence the second look.
+    const auto disposeAll = [](auto snapshot) {
+        for (bool again = true; std::exchange(again, false);) {
+            for (const Ref<Entity>& part : snapshot()) {
+                again |= !part->IsDisposed();
+                part->Dispose();
+            }
+        }
+    };
+    if (!components_.empty()) {
+        disposeAll([this] { return Components(); });
+        components_.clear();
+    }
+    if (children_.Count() > 0) {
+        disposeAll([this] { return Children(); });
+        children_ = {};
+    }
+
+    EventSystem::Instance().Destroy(*this);
+    domain_ = nullptr;
+    if (parent_ != nullptr && !parent_->IsDisposed()) {
+        LeaveParent();
+    }
+    parent_ = nullptr;
+    isComponent_ = false;
+
+    if (std::exchange(isFromPool_, false)) {
+        ObjectPool::Instance().Recycle(self);
+    } else {
+        Engine::KeepUntilEndOfFrame(self);
+    }
+}
+
+}  // namespace Drom

@@ -1,0 +1,26 @@
+#include "support/FrameworkTest.h"
+
+#include "framework/Init.h"
+#include "framework/Register.h"
+#include "framework/timer/CoroutineLock.h"
+
+namespace Testing {
+
+using namespace Drom;
+
+FrameworkTest::FrameworkTest(const Registration& addTypes, const std::filesystem::path& assets) : EngineTest(assets) {
+    TypeList types;
+    RegisterFramework(types);
+    if (addTypes) {
+        addTypes(types);
+    }
+    Kivo::Init::Launch(types);
+
+    Game::Scene()->AddComponent<TimerComponent>();
+    Game::Scene()->AddComponent<CoroutineLockComponent>();
+    zoneScene = SceneFactory::CreateZoneScene(1, "Game", *Game::Scene());
+    scene = SceneFactory::CreateCurrentScene(IdGenerater::GenerateId(), 1, "Test",
+                                             *zoneScene->GetComponent<CurrentScenesComponent>());
+}
+
+}  // namespace Testing
