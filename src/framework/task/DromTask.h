@@ -168,7 +168,7 @@ struct OutlivesTasks {};
 namespace Detail {
 
 template <class Param>
-concept Pinned = std::is_lvalue_reference_v<Param> && std::derived_from<std::remove_cvref_t<Param>, RefCounted>;
+concept Pinned = std::is_lvalue_reference_v<Param> && std::convertible_to<std::remove_cvref_t<Param>*, RefCounted*>;
 
 template <class Param>
 concept SafeParameter =
@@ -180,11 +180,11 @@ concept SafeParameter =
 /// The part of every promise that sees the coroutine's declared parameters.
 template <class... Params>
 class Pins : public Pooled {
-    static_assert((SafeParameter<Params> && ...),
-                  "a coroutine outlives its caller: pass entities as X&, all else by value, and capture nothing");
-
 public:
     explicit Pins(const std::remove_reference_t<Params>&... params) {
+        // Checked here and not in the class, where a lambda's own type is still incomplete.
+        static_assert((SafeParameter<Params> && ...),
+                      "a coroutine outlives its caller: pass entities as X&, all else by value, and capture nothing");
         [[maybe_unused]] size_t next = 0;
         (Pin<Params>(params, next), ...);
     }
