@@ -181,21 +181,22 @@ concept SafeParameter =
 template <class... Params>
 class Pins : public Pooled {
 public:
-    explicit Pins(const std::remove_reference_t<Params>&... params) {
+    template <class... Args>
+    explicit Pins(const Args&... args) {
         // Checked here and not in the class, where a lambda's own type is still incomplete.
         static_assert((SafeParameter<Params> && ...),
                       "a coroutine outlives its caller: pass entities as X&, all else by value, and capture nothing");
         [[maybe_unused]] size_t next = 0;
-        (Pin<Params>(params, next), ...);
+        (Pin(args, next), ...);
     }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
 
 private:
-    template <class Param>
-    void Pin(const auto& param, size_t& next) {
-        if constexpr (Pinned<Param>) {
-            pins_[next++] = const_cast<std::remove_cvref_t<Param>*>(&param);
+    template <class Arg>
+    void Pin(const Arg& arg, size_t& next) {
+        if constexpr (((Pinned<Params> && std::same_as<std::remove_cvref_t<Params>, Arg>) || ...)) {
+            pins_[next++] = const_cast<Arg*>(&arg);
         }
     }
 
