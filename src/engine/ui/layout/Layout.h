@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+/// Puts widgets in their places. Screen canvases are laid out at the end of every tick, world canvases when drawn.
+namespace Engine::Layout {
+
+enum class Scope { Shown, HiddenToo };
+
+/// Lays out, at once, the whole canvas that `widget` is on. Call it to read sizes right after changing a list.
+void Rebuild(GameObject& widget, Scope scope = Scope::Shown);
+
+}  // namespace Engine::Layout
