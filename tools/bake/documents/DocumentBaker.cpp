@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "bake/documents/Placement.h"
 #include "engine/asset/Assets.h"
 #include "engine/core/Log.h"
 
@@ -135,6 +136,7 @@ Asset ToAsset(Document document) {
             document.body.Set("name", Value(asset.path.substr(asset.path.rfind('/') + 1), asset.source));
         }
         NameChildrenAfterKeys(document.body);
+        GatherPlacement(document.body);
     }
     CollectReferences(document.body, asset.references);
     Engine::Json::to_msgpack(document.body.ToJson(), asset.bytes);

@@ -79,14 +79,28 @@ std::vector<float> HorizontalLayout::NaturalWidths(const std::vector<RectTransfo
     return widths;
 }
 
+std::vector<float> HorizontalLayout::WidthsIn(const std::vector<RectTransform*>& members, float available) const {
+    std::vector<float> widths = NaturalWidths(members);
+    ShareOut(members, widths, available);
+
+    const float excess = Extent(widths) - available;
+    float yielding = 0;
+    for (size_t i = 0; i < members.size(); ++i) {
+        yielding += members[i]->spans[0].length ? 0 : widths[i];
+    }
+    for (size_t i = 0; i < members.size() && excess > 0 && yielding > 0; ++i) {
+        widths[i] *= members[i]->spans[0].length ? 1 : Clamp01(1 - excess / yielding);
+    }
+    return widths;
+}
+
 std::optional<float> HorizontalLayout::PreferredWidth() const {
     return Extent(NaturalWidths(Members())) + padding.Total().x;
 }
 
 std::optional<float> HorizontalLayout::PreferredHeight(float width) const {
     const std::vector<RectTransform*> members = Members();
-    std::vector<float> widths = NaturalWidths(members);
-    ShareOut(members, widths, width - padding.Total().x);
+    const std::vector<float> widths = WidthsIn(members, width - padding.Total().x);
 
     float tallest = 0;
     for (size_t i = 0; i < members.size(); ++i) {
@@ -99,8 +113,7 @@ std::optional<float> HorizontalLayout::PreferredHeight(float width) const {
 void HorizontalLayout::Arrange(const Rect& area) const {
     const Rect inner = padding.Shrink(area);
     const std::vector<RectTransform*> members = Members();
-    std::vector<float> widths = NaturalWidths(members);
-    ShareOut(members, widths, inner.Size().x);
+    const std::vector<float> widths = WidthsIn(members, inner.Size().x);
 
     float x = inner.min.x + RoomBefore(align, inner.Size().x - Extent(widths));
     for (size_t i = 0; i < members.size(); ++i) {

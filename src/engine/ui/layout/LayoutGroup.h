@@ -42,7 +42,7 @@ protected:
     float Extent(const std::vector<float>& lengths) const;
 };
 
-/// A row, from left to right.
+/// A row, from left to right. When it is too full, the children without a stated width give way.
 class HorizontalLayout final : public LineLayout {
 public:
     std::optional<float> PreferredWidth() const override;
@@ -51,6 +51,7 @@ public:
 
 private:
     static std::vector<float> NaturalWidths(const std::vector<RectTransform*>& members);
+    std::vector<float> WidthsIn(const std::vector<RectTransform*>& members, float available) const;
 };
 
 /// A column, from top to bottom.
