@@ -1,6 +1,8 @@
 #include "bake/Bakers.h"
 
 #include "bake/documents/DocumentBaker.h"
+#include "bake/font/FontBaker.h"
+#include "bake/sprites/SpriteBaker.h"
 #include "bake/tables/TableBaker.h"
 
 namespace Bake {
@@ -11,6 +13,8 @@ BakerList AllBakers() {
     BakerList bakers;
     bakers.push_back(std::make_unique<DocumentBaker>(documentFolders));
     bakers.push_back(std::make_unique<TableBaker>());
+    bakers.push_back(std::make_unique<SpriteBaker>());
+    bakers.push_back(std::make_unique<FontBaker>());
     return bakers;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Timeline.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Widgets.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +21,7 @@ void RegisterEngine() {
     RegisterScene();
     RegisterRendering();
     RegisterAnimation();
+    Widgets::Register();
     ComponentRegistry::Add<Timeline>();
 }
 
@@ -36,6 +38,7 @@ void Stop() {
     Bundles::Reset();
     Scenes::Reset();
     Tweens::Reset();
+    Widgets::Reset();
     ReleaseKeptObjects();
     Assets::Reset();
     ComponentRegistry::Clear();
@@ -64,6 +67,7 @@ void Runtime::Tick() {
     // What arrives from outside: loads, then input.
     Bundles::Update();
     Scenes::Update();
+    Widgets::HandleInput();
 
     SceneUpdate::Update();
 
@@ -75,6 +79,7 @@ void Runtime::Tick() {
 
     // What follows the result: particles, layout, sound.
     ParticleSystem::UpdateAll();
+    Widgets::LayOutScreens();
 
     GameObject::DestroyPending();
     ReleaseKeptObjects();

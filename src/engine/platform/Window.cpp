@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gpu/Gpu.h"
@@ -124,8 +125,9 @@ void Window::PollEvents() {
         } else if (event.type == SDL_WINDOWEVENT) {
             MeasureScreen();
         }
-        events.Emit(event);
+        SdlInput::Translate(event, SizeInPoints());
     }
+    SdlInput::UpdateTyping(SizeInPoints());
 }
 
 bool Window::IsMinimised() const {

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/core/Signal.h"
 #include "engine/render/Screen.h"
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace Engine {
 
@@ -28,10 +26,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Hears every event that `PollEvents` takes in.
-    Signal<const SDL_Event&> events;
-
-    /// Takes in what the system has to say. Closing the window asks the application to quit.
+    /// Queues the player's input for the next tick. Closing the window asks the application to quit.
     void PollEvents();
 
     bool IsMinimised() const;

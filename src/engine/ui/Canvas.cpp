@@ -107,7 +107,8 @@ void Canvas::DrawWidget(const GameObject& object, Inherited inherited, Painter& 
     const bool inSight =
         !inherited.clip || !inherited.clip->Intersection(ToScreen(rect, kOverhang, inherited.toWorld)).IsEmpty();
     for (const Ref<Component>& component : object.ComponentList()) {
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.Get()); graphic && inSight && graphic->IsActive()) {
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.Get());
+            graphic && inSight && graphic->IsActive()) {
             painter.SetClip(inherited.clip);
             painter.SetPlacement(inherited.toWorld, inherited.alpha);
             graphic->Paint(painter, rect);

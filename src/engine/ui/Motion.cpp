@@ -23,7 +23,8 @@ Flourish::Look Entrance::CurrentLook() const {
         return {.alpha = 0};
     }
     const float eased = EaseOutBack(Progress(elapsed, seconds_), overshoot_);
-    return {.offset = offset_ * (1 - eased), .scale = std::lerp(scale_, 1.0f, eased),
+    return {.offset = offset_ * (1 - eased),
+            .scale = std::lerp(scale_, 1.0f, eased),
             .alpha = Progress(elapsed, fadeSeconds_)};
 }
 
@@ -39,7 +40,8 @@ void Entrance::Describe(Fields& fields) {
 Flourish::Look IdleMotion::CurrentLook() const {
     const float rounds = period_ > 0 ? Elapsed() / period_ : 0;
     const float swing = (1 - std::cos(2 * std::numbers::pi_v<float> * rounds)) / 2;
-    return {.offset = bob_ * swing, .scale = 1 + pulse_ * swing, .degrees = turn_ * rounds, .alpha = 1 - blink_ * swing};
+    return {
+        .offset = bob_ * swing, .scale = 1 + pulse_ * swing, .degrees = turn_ * rounds, .alpha = 1 - blink_ * swing};
 }
 
 void IdleMotion::Describe(Fields& fields) {

@@ -57,7 +57,7 @@ Handle<GameObject> FindHandler(Handle<GameObject> object) {
 
 /// Calls `method` on every enabled `Handler` of the object, shown or not.
 template <class Handler, class Method, class... Args>
-void Send(const Handle<GameObject> object, Method Handler::*method, const Args&... args) {
+void Send(const Handle<GameObject> object, Method Handler::* method, const Args&... args) {
     if (!object) {
         return;
     }

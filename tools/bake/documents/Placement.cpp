@@ -4,7 +4,7 @@ namespace Bake {
 namespace {
 
 constexpr std::string_view kComponent = "RectTransform";
-constexpr std::array kPlacementKeys{"left", "right", "top",  "bottom", "fill",  "width", "height",
+constexpr std::array kPlacementKeys{"left", "right", "top",   "bottom", "fill",  "width", "height",
                                     "x",    "y",     "pivot", "grow",   "float", "bleed"};
 
 }  // namespace

@@ -87,7 +87,8 @@ int Pack(std::vector<Drawing>& drawings) {
             shelfBottom += Footprint(drawing.picture.height);
         }
         if (width > kAtlasWidth || shelfBottom > kMostAtlasHeight) {
-            throw ContentError(Location(drawing.file), "no room in its folder's atlas: shrink it, or start a new folder");
+            throw ContentError(Location(drawing.file),
+                               "no room in its folder's atlas: shrink it, or start a new folder");
         }
         drawing.x = x + kMargin;
         drawing.y = shelfTop + kMargin;

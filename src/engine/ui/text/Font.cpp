@@ -86,7 +86,8 @@ std::optional<Font::Glyph> Font::FindGlyph(char32_t character) {
     const Vec2 topLeft = Vec2(*corner) + 0.5f;
     return glyphs_[character] = {
                .box = {bottomLeft / float{kFieldSize}, (bottomLeft + inner) / float{kFieldSize}},
-               .uv = {(topLeft + Vec2(0, inner.y)) / float{kAtlasSize}, (topLeft + Vec2(inner.x, 0)) / float{kAtlasSize}},
+               .uv = {(topLeft + Vec2(0, inner.y)) / float{kAtlasSize},
+                      (topLeft + Vec2(inner.x, 0)) / float{kAtlasSize}},
            };
 }
 
