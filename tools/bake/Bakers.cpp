@@ -2,6 +2,7 @@
 
 #include "bake/documents/DocumentBaker.h"
 #include "bake/font/FontBaker.h"
+#include "bake/models/ModelBaker.h"
 #include "bake/sprites/SpriteBaker.h"
 #include "bake/tables/TableBaker.h"
 
@@ -11,6 +12,7 @@ BakerList AllBakers() {
     const std::vector<std::string> documentFolders = {"effects", "scenes", "screens", "templates"};
 
     BakerList bakers;
+    bakers.push_back(std::make_unique<ModelBaker>());
     bakers.push_back(std::make_unique<DocumentBaker>(documentFolders));
     bakers.push_back(std::make_unique<TableBaker>());
     bakers.push_back(std::make_unique<SpriteBaker>());

@@ -63,14 +63,21 @@ std::vector<Document> Composer::Compose(Workbench& bench, const std::string& fil
             composer.Learn(bench.ReadYaml(other));
         }
     }
-    const Value& own = bench.ReadYaml(file);
-    if (own.IsNull()) {
+    return composer.Documents(bench.ReadYaml(file));
+}
+
+std::vector<Document> Composer::ComposeAlone(Workbench& bench, const std::string& file) {
+    return Composer().Documents(bench.ReadYaml(file));
+}
+
+std::vector<Document> Composer::Documents(const Value& file) {
+    if (file.IsNull()) {
         return {};
     }
-    composer.Learn(own);
+    Learn(file);
 
     std::vector<Document> documents;
-    for (const auto& [heading, body] : own.AsMap()) {
+    for (const auto& [heading, body] : file.AsMap()) {
         if (heading == kConstantsHeading || heading.starts_with(kPieceHeading)) {
             continue;
         }
@@ -78,7 +85,7 @@ std::vector<Document> Composer::Compose(Workbench& bench, const std::string& fil
         if (blank == heading.npos) {
             body.Fail(fmt::format("expected 'let', 'piece NAME' or a kind and a path, found '{}'", heading));
         }
-        Value expanded(composer.Expand(body, composer.constants_).AsMap(), body.Where());
+        Value expanded(Expand(body, constants_).AsMap(), body.Where());
         documents.push_back({heading.substr(0, blank), heading.substr(blank + 1), std::move(expanded)});
     }
     return documents;

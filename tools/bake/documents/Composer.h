@@ -22,8 +22,13 @@ public:
     /// The documents of one file, which may use its own pieces and constants and those of every "kit" folder.
     static std::vector<Document> Compose(Workbench& bench, const std::string& file);
 
+    /// The same for a file that stands alone, so that its job does not depend on the kits.
+    static std::vector<Document> ComposeAlone(Workbench& bench, const std::string& file);
+
 private:
     Composer() = default;
+
+    std::vector<Document> Documents(const Value& file);
 
     void Learn(const Value& file);
     void LearnConstants(const Value& definitions);

@@ -52,7 +52,7 @@ public:
 
     float Distance(vec3 point) const override {
         const vec3 beyond = glm::abs(point) - core_;
-        return glm::length(glm::max(beyond, 0.0F)) + std::min(glm::compMax(beyond), 0.0F) - round_;
+        return glm::length(glm::max(beyond, 0.0f)) + std::min(glm::compMax(beyond), 0.0f) - round_;
     }
 
 private:

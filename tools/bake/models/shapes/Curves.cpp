@@ -13,7 +13,7 @@ using glm::vec2;
 using glm::vec3;
 
 constexpr int kFewestSegments = 4;
-constexpr float kSamePoint = 1e-5F;
+constexpr float kSamePoint = 1e-5f;
 
 vec2 RightOf(vec2 direction) {
     return glm::normalize(vec2(direction.y, -direction.x));
@@ -29,7 +29,7 @@ int AtLeastOne(float count) {
 
 void AppendCorner(Curve& curve, vec2 before, vec2 corner, vec2 after, float round, float tolerance) {
     const auto cutTowards = [&](vec2 other) {
-        return glm::mix(corner, other, std::min(round / glm::distance(corner, other), 0.5F));
+        return glm::mix(corner, other, std::min(round / glm::distance(corner, other), 0.5f));
     };
     const vec2 start = cutTowards(before);
     const vec2 end = cutTowards(after);
@@ -50,7 +50,7 @@ void AppendCorner(Curve& curve, vec2 before, vec2 corner, vec2 after, float roun
 }  // namespace
 
 int CircleSegments(float radius, float tolerance) {
-    const float halfAngle = std::acos(std::max(1 - tolerance / radius, 0.0F));
+    const float halfAngle = std::acos(std::max(1 - tolerance / radius, 0.0f));
     return std::max(kFewestSegments, AtLeastOne(glm::pi<float>() / halfAngle));
 }
 
@@ -150,7 +150,7 @@ float DistanceToLine(std::span<const vec2> line, vec2 point) {
         const vec2 edge = line[index] - line[index - 1];
         const vec2 offset = point - line[index - 1];
         const float along = glm::dot(offset, edge) / std::max(glm::dot(edge, edge), kSamePoint * kSamePoint);
-        const vec2 gap = offset - edge * glm::clamp(along, 0.0F, 1.0F);
+        const vec2 gap = offset - edge * glm::clamp(along, 0.0f, 1.0f);
         nearest = std::min(nearest, glm::dot(gap, gap));
     }
     return std::sqrt(nearest);
@@ -170,7 +170,7 @@ vec3 BezierDirection(std::span<const vec3> controls, float t) {
 int BezierSegments(std::span<const vec3> controls, float tolerance) {
     float sharpest = 0;
     for (size_t index = 2; index < controls.size(); ++index) {
-        sharpest = std::max(sharpest, glm::length(controls[index] - 2.0F * controls[index - 1] + controls[index - 2]));
+        sharpest = std::max(sharpest, glm::length(controls[index] - 2.0f * controls[index - 1] + controls[index - 2]));
     }
     const auto degree = static_cast<float>(controls.size() - 1);
     return AtLeastOne(std::sqrt(degree * (degree - 1) * sharpest / (8 * tolerance)));

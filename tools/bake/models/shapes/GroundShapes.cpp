@@ -28,14 +28,14 @@ public:
     Lawn(vec2 halfSizes, float patch) : halfSizes_(halfSizes), patch_(patch) {}
 
     Grid Tessellate(float /*tolerance*/) const override {
-        constexpr float kCellsPerPatch = 2.5F;
-        const glm::ivec2 cells(glm::ceil(2.0F * halfSizes_ / patch_ * kCellsPerPatch));
+        constexpr float kCellsPerPatch = 2.5f;
+        const glm::ivec2 cells(glm::ceil(2.0f * halfSizes_ / patch_ * kCellsPerPatch));
         Grid grid{.wraps = false};
         for (int z = 0; z <= cells.y; ++z) {
             auto& row = grid.rows.emplace_back();
             for (int x = 0; x <= cells.x; ++x) {
                 const vec2 point = glm::mix(-halfSizes_, halfSizes_, vec2(x, z) / vec2(cells));
-                const float blend = glm::smoothstep(-0.5F, 0.5F, glm::perlin(point / patch_));
+                const float blend = glm::smoothstep(-0.5f, 0.5f, glm::perlin(point / patch_));
                 row.push_back({vec3(point.x, 0, point.y), kUp, blend});
             }
         }
@@ -53,8 +53,9 @@ public:
 
     Grid Tessellate(float tolerance) const override {
         constexpr float kQuarterTurn = glm::half_pi<float>();
+        constexpr int kFewestSegments = 3;  // Even a straight strip must be able to bend, as a decal.
         const int dome = Curves::CircleSegments(halfWidth_, tolerance) / 4 + 1;
-        const int segments = Curves::BezierSegments(controls_, tolerance);
+        const int segments = std::max(kFewestSegments, Curves::BezierSegments(controls_, tolerance));
 
         Grid grid{.wraps = false};
         for (const Curves::Point& point : Curves::Arc(vec2(0), halfWidth_, -kQuarterTurn, 0, dome)) {

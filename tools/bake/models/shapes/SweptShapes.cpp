@@ -17,10 +17,10 @@ using glm::vec2;
 using glm::vec3;
 
 constexpr float kPi = glm::pi<float>();
-constexpr float kOnAxis = 1e-5F;
+constexpr float kOnAxis = 1e-5f;
 
 /// The tolerance of the curves that distances are measured to.
-constexpr float kExact = 0.0005F;
+constexpr float kExact = 0.0005f;
 
 /// Even a straight wall gets a row of vertices this often.
 float LongestEdge(float tolerance) {
@@ -33,7 +33,7 @@ Grid Sweep(const Curve& section, const Curve& profile) {
     for (const auto& [level, slope] : profile) {
         auto& row = grid.rows.emplace_back();
         for (const auto& [point, outwards] : section) {
-            const float reach = std::max(glm::dot(point, outwards), 0.2F * glm::length(point));
+            const float reach = std::max(glm::dot(point, outwards), 0.2f * glm::length(point));
             const vec3 normal(slope.x * outwards.x, slope.y * reach, slope.x * outwards.y);
 
             // A tip has one normal, or its outline would burst open.
@@ -135,7 +135,7 @@ private:
         if (sides_ > 0) {
             std::vector<vec2> corners;
             for (int side = 0; side < sides_; ++side) {
-                const float angle = kPi / 2 + (static_cast<float>(side) + 0.5F) * SideAngle();
+                const float angle = kPi / 2 + (static_cast<float>(side) + 0.5f) * SideAngle();
                 corners.push_back(vec2(std::cos(angle), std::sin(angle)) / std::cos(SideAngle() / 2));
             }
             return Curves::Rounded(corners, true, round_ / widest_, tolerance / widest_);
@@ -151,9 +151,9 @@ private:
         for (auto& row : grid.rows) {
             for (size_t column = 0; column < row.size(); ++column) {
                 const float phase = static_cast<float>(column * teeth_.count) / static_cast<float>(row.size());
-                const float zigzag = 4 * std::abs(glm::fract(phase) - 0.5F) - 1;
+                const float zigzag = 4 * std::abs(glm::fract(phase) - 0.5f) - 1;
                 float& y = row[column].position.y;
-                y += teeth_.height * zigzag * std::max(0.0F, 1 - std::abs(y - teeth_.level) / (4 * teeth_.height));
+                y += teeth_.height * zigzag * std::max(0.0f, 1 - std::abs(y - teeth_.level) / (4 * teeth_.height));
             }
         }
     }
@@ -209,7 +209,7 @@ public:
         const vec2 flat = vec2(point) - centre_;
         const float toEdge = Curves::DistanceToLine(edge_, flat);
         if (!Curves::Contains(edge_, flat)) {
-            return glm::length(vec2(toEdge, std::max(std::abs(point.z) - thick_ / 2, 0.0F)));
+            return glm::length(vec2(toEdge, std::max(std::abs(point.z) - thick_ / 2, 0.0f)));
         }
         const float outwards = glm::length(flat) / (glm::length(flat) + toEdge);
         return std::max(-toEdge, std::abs(point.z) - thick_ / 2 - puff_ * (1 - outwards * outwards));

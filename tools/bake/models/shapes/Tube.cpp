@@ -33,7 +33,7 @@ public:
 
         Grid grid;
         const vec3 first = Curves::BezierDirection(controls_, 0);
-        vec3 side = std::abs(first.x) < 0.9F ? vec3(1, 0, 0) : vec3(0, 0, 1);
+        vec3 side = std::abs(first.x) < 0.9f ? vec3(1, 0, 0) : vec3(0, 0, 1);
         for (int step = 0; step <= segments; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(segments);
             const vec3 centre = Curves::Bezier(controls_, t);
@@ -58,7 +58,7 @@ public:
         for (size_t index = 1; index < spine_.size(); ++index) {
             const vec3 start(spine_[index - 1]);
             const vec3 edge = vec3(spine_[index]) - start;
-            const float along = glm::clamp(glm::dot(point - start, edge) / glm::dot(edge, edge), 0.0F, 1.0F);
+            const float along = glm::clamp(glm::dot(point - start, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
             const glm::vec4 ball = glm::mix(spine_[index - 1], spine_[index], along);
             nearest = std::min(nearest, glm::distance(point, vec3(ball)) - ball.w);
         }
@@ -77,19 +77,19 @@ private:
 
     /// The rings around the centre line at `t`, as (radius, distance forwards): one, or a dome at either end.
     Curves::Curve RowsAt(float t, float tolerance) const {
-        constexpr float kStep = 0.02F;
-        const float before = std::max(t - kStep, 0.0F);
-        const float after = std::min(t + kStep, 1.0F);
+        constexpr float kStep = 0.02f;
+        const float before = std::max(t - kStep, 0.0f);
+        const float after = std::min(t + kStep, 1.0f);
         const float length = glm::distance(Curves::Bezier(controls_, before), Curves::Bezier(controls_, after));
         const float taper = std::atan2(RadiusAt(before) - RadiusAt(after), length);
 
         const float radius = RadiusAt(t);
         const int dome = (Curves::CircleSegments(radius, tolerance) + 2) / 4;
         if (t == 0) {
-            return Curves::Arc(vec2(0), radius, -kQuarterTurn, std::min(taper, 0.0F), dome);
+            return Curves::Arc(vec2(0), radius, -kQuarterTurn, std::min(taper, 0.0f), dome);
         }
         if (t == 1) {
-            return Curves::Arc(vec2(0), radius, std::max(taper, 0.0F), kQuarterTurn, dome);
+            return Curves::Arc(vec2(0), radius, std::max(taper, 0.0f), kQuarterTurn, dome);
         }
         return {{vec2(radius, 0), vec2(std::cos(taper), std::sin(taper))}};
     }
