@@ -1,7 +1,11 @@
 #include "app/Components.h"
 
+#include "app/GameTypes.h"
+
 namespace Kivo {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    GameTypes().RegisterComponents();
+}
 
 }  // namespace Kivo

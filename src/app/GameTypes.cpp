@@ -1,0 +1,17 @@
+#include "app/GameTypes.h"
+
+#include "framework/Register.h"
+#include "game/unit/Register.h"
+#include "view/Register.h"
+
+namespace Kivo {
+
+TypeList GameTypes() {
+    TypeList types;
+    RegisterFramework(types);
+    RegisterUnits(types);
+    RegisterView(types);
+    return types;
+}
+
+}  // namespace Kivo

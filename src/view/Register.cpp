@@ -1,0 +1,15 @@
+#include "view/Register.h"
+
+#include "view/model/Bones.h"
+#include "view/model/CoopTemplate.h"
+#include "view/model/FollowTop.h"
+#include "view/model/HeroTemplate.h"
+#include "view/model/HoleTemplate.h"
+
+namespace Kivo {
+
+void RegisterView(TypeList& types) {
+    types.Add<HeroTemplate, PartTemplate, FollowTop, CoopTemplate, HoleTemplate, Bones>();
+}
+
+}  // namespace Kivo
