@@ -12,8 +12,12 @@ target_precompile_headers(kivo_precompiled PRIVATE
 # The precompiled header names its own folder, so it is never cached. ccache hashes the .sum file in its place, which
 # lets checkouts share their objects.
 set_target_properties(kivo_precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
+set(precompiled_file CMakeFiles/kivo_precompiled.dir/cmake_pch.hxx.pch)
+if(CMAKE_GENERATOR STREQUAL "Ninja")
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang ${precompiled_file})
+endif()
 get_target_property(precompiled_headers kivo_precompiled PRECOMPILE_HEADERS)
-file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CMakeFiles/kivo_precompiled.dir/cmake_pch.hxx.pch.sum"
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/${precompiled_file}.sum"
      CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_BUILD_TYPE} ${precompiled_headers}")
 
 function(kivo_find_sources result folder)

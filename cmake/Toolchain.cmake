@@ -34,6 +34,5 @@ find_program(KIVO_CCACHE ccache)
 if(KIVO_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-        "CCACHE_IGNOREOPTIONS=${CMAKE_BINARY_DIR}/CMakeFiles/kivo_precompiled.dir/*"
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${KIVO_CCACHE}")
 endif()

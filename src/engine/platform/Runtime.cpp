@@ -3,13 +3,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/asset/Assets.h"
 #include "engine/asset/Bundles.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tween/Timeline.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
@@ -21,6 +24,8 @@ void RegisterEngine() {
     RegisterScene();
     RegisterRendering();
     RegisterAnimation();
+    RegisterAudio();
+    Physics::Register();
     Widgets::Register();
     ComponentRegistry::Add<Timeline>();
 }
@@ -31,12 +36,15 @@ void Start(const RuntimeOptions& options) {
     Random::Seed(options.seed);
     Assets::Reset();
     Bundles::Mount(options.assets);
+    Prefs::Open(options.data);
     RegisterEngine();
 }
 
 void Stop() {
     Bundles::Reset();
     Scenes::Reset();
+    Prefs::Close();
+    Physics::Reset();
     Tweens::Reset();
     Widgets::Reset();
     ReleaseKeptObjects();
@@ -74,11 +82,13 @@ void Runtime::Tick() {
     // What moves by itself: tweens, navigation, animation, physics.
     Tweens::Update();
     Animator::UpdateAll();
+    Physics::Update();
 
     SceneUpdate::LateUpdate();
 
     // What follows the result: particles, layout, sound.
     ParticleSystem::UpdateAll();
+    AudioSource::UpdateAll();
     Widgets::LayOutScreens();
 
     GameObject::DestroyPending();

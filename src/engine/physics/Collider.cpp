@@ -1,0 +1,114 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/ColliderIndex.h"
+#include "engine/physics/PlacedShape.h"
+
+namespace Engine {
+
+PlacedShape& Collider::Placed() const {
+    std::shared_ptr<PlacedShape>& placed = *placed_;
+    if (!placed) {
+        placed = std::make_shared<PlacedShape>();
+    }
+    const GameObject& object = Owner();
+    const PlacedShape::Source source{
+        .poseVersion = object.PoseVersion(), .center = center, .halfSize = HalfSize(Vec3(1))};
+    if (source != placed->source) {
+        placed->source = source;
+        placed->Place(Kind(), HalfSize(glm::abs(object.WorldScale())), object.TransformPoint(center),
+                      object.Rotation());
+    }
+    return *placed;
+}
+
+Bounds Collider::WorldBounds() const {
+    return Placed().bounds;
+}
+
+std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) const {
+    std::optional<RaycastHit> hit = IsActive() ? Placed().Cast(ray, maxDistance) : std::nullopt;
+    if (hit) {
+        hit->collider = const_cast<Collider*>(this);
+        hit->object = Owner();
+    }
+    return hit;
+}
+
+bool Collider::Overlaps(const Collider& other) const {
+    return Placed().Overlaps(other.Placed());
+}
+
+void Collider::ReportTriggers() {
+    std::vector<Collider*> triggers;
+    std::vector<Collider*> listeners;
+    for (Collider* collider : ColliderIndex::All()) {
+        if (collider->isTrigger) {
+            triggers.push_back(collider);
+        }
+        if (!collider->triggerEntered.IsEmpty()) {
+            listeners.push_back(collider);
+        }
+    }
+
+    // Find every entry before telling anyone: a listener may move or destroy colliders.
+    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> entries;
+    for (Collider* listener : listeners) {
+        const std::vector<Handle<Collider>> before = std::exchange(*listener->touching_, {});
+        for (Collider* other : listener->isTrigger ? ColliderIndex::All() : triggers) {
+            if (&other->Owner() == &listener->Owner() || !listener->Overlaps(*other)) {
+                continue;
+            }
+            listener->touching_->emplace_back(other);
+            if (std::find(before.begin(), before.end(), other) == before.end()) {
+                entries.emplace_back(listener, other);
+            }
+        }
+    }
+    for (const auto& [listener, other] : entries) {
+        if (listener && other && listener->IsActive() && other->IsActive()) {
+            listener->triggerEntered.Emit(*other);
+        }
+    }
+}
+
+void Collider::OnEnable() {
+    ColliderIndex::Add(*this);
+}
+
+void Collider::OnDisable() {
+    ColliderIndex::Remove(*this);
+    touching_->clear();
+}
+
+void Collider::Describe(Fields& fields) {
+    fields("center", center);
+    fields("isTrigger", isTrigger);
+}
+
+void BoxCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("size", size);
+}
+
+void SphereCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("radius", radius);
+}
+
+void CylinderCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("radius", radius);
+    fields("height", height);
+}
+
+Vec3 CylinderCollider::HalfSize(Vec3 scale) const {
+    const float scaledRadius = radius * std::max(scale.x, scale.z);
+    return {scaledRadius, height * scale.y * 0.5f, scaledRadius};
+}
+
+Vec3 CapsuleCollider::HalfSize(Vec3 scale) const {
+    const Vec3 half = CylinderCollider::HalfSize(scale);
+    return {half.x, std::max(half.y, half.x), half.z};
+}
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Signal.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+class Collider;
+class PlacedShape;
+
+struct RaycastHit {
+    Handle<Collider> collider;
+    Handle<GameObject> object;  ///< The one that carries the collider.
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+enum class ShapeKind { Box, Sphere, Capsule, Cylinder };
+
+/// A volume that rays hit, that bodies bounce off, or that only notices what enters it. It follows its object's pose
+/// and scale at once; round shapes stand along y.
+class Collider : public Component {
+public:
+    Vec3 center{0};
+    bool isTrigger = false;
+
+    /// Emitted in the physics step when this collider and another begin to overlap and either is a trigger, also when
+    /// they overlap from the start.
+    Signal<Collider&> triggerEntered;
+
+    /// The box around the volume in the world. Valid for a hidden object and for a template too.
+    Bounds WorldBounds() const;
+
+    /// Tests this collider alone. A ray that starts inside it, or an inactive collider, gives no hit.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
+
+    bool Overlaps(const Collider& other) const;
+
+    /// The volume as it lies in the world now; for this folder.
+    PlacedShape& Placed() const;
+
+    /// Emits `triggerEntered` on every collider that has something new inside it.
+    static void ReportTriggers();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    virtual ShapeKind Kind() const = 0;
+    /// Half the size of the box around the volume, at `scale`.
+    virtual Vec3 HalfSize(Vec3 scale) const = 0;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    mutable Transient<std::shared_ptr<PlacedShape>> placed_;
+    Transient<std::vector<Handle<Collider>>> touching_;
+};
+
+class BoxCollider final : public Collider {
+public:
+    Vec3 size{1};
+
+    void Describe(Fields& fields) override;
+
+private:
+    ShapeKind Kind() const override { return ShapeKind::Box; }
+    Vec3 HalfSize(Vec3 scale) const override { return size * scale * 0.5f; }
+};
+
+class SphereCollider final : public Collider {
+public:
+    float radius = 0.5f;
+
+    void Describe(Fields& fields) override;
+
+private:
+    ShapeKind Kind() const override { return ShapeKind::Sphere; }
+    Vec3 HalfSize(Vec3 scale) const override { return Vec3(radius * std::max({scale.x, scale.y, scale.z})); }
+};
+
+class CylinderCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 1;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    ShapeKind Kind() const override { return ShapeKind::Cylinder; }
+    Vec3 HalfSize(Vec3 scale) const override;
+};
+
+/// A cylinder with round ends, which count towards its height.
+class CapsuleCollider final : public CylinderCollider {
+    ShapeKind Kind() const override { return ShapeKind::Capsule; }
+    Vec3 HalfSize(Vec3 scale) const override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+/// No value stands for a deleted key.
+using PrefValue = std::variant<std::monostate, int64_t, double, std::string>;
+using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+
+/// prefs.db, and the lock that keeps a second game out of its folder. Every failure throws.
+class PrefsFile {
+public:
+    explicit PrefsFile(const std::filesystem::path& folder);
+
+    PrefMap ReadAll();
+    /// All of `changes`, or none.
+    void Write(const PrefMap& changes);
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    void Lock(const std::filesystem::path& folder);
+    Statement Prepare(const char* sql);
+    /// False when there are no more rows.
+    bool Step(const Statement& statement);
+    void Execute(const char* sql);
+    void WriteOne(const std::string& key, const PrefValue& value);
+    [[noreturn]] void Fail(std::string_view reason) const;
+
+    std::filesystem::path path_;
+    std::unique_ptr<FILE, int (*)(FILE*)> lock_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace Engine

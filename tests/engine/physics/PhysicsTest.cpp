@@ -1,0 +1,79 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+struct World : Testing::EngineTest {
+    template <class Shape>
+    static Handle<Shape> Put(Vec3 position, Layer layer = Layer::Default) {
+        const auto object = GameObject::Create("shape");
+        object->layer = layer;
+        object->SetPosition(position);
+        return object->AddComponent<Shape>();
+    }
+
+    World() { Put<BoxCollider>({0, -0.5f, 0}, Layer::Ground)->size = {100, 1, 100}; }
+
+    static Ray DownFrom(float x, float y) { return {.origin = {x, y, 0}, .direction = -kUp}; }
+};
+
+TEST_F(World, RaysSkipWhatIsMaskedHiddenOrAroundTheirOrigin) {
+    const Handle<Collider> shapes[] = {Put<BoxCollider>({0, 2, 0}), Put<SphereCollider>({3, 2, 0}),
+                                       Put<CapsuleCollider>({6, 2, 0}), Put<CylinderCollider>({9, 2, 0})};
+    for (const Handle<Collider>& shape : shapes) {
+        const float x = shape->Owner().Position().x;
+        shape->isTrigger = true;
+        EXPECT_NEAR(Physics::Raycast(DownFrom(x, 50))->point.y, 2.5f, 0.02f);
+        EXPECT_EQ(Physics::RaycastAll(DownFrom(x, 50)).size(), 2);
+        EXPECT_EQ(Physics::Raycast(DownFrom(x, 50), 100, Layer::Ground)->point.y, 0);
+        EXPECT_EQ(Physics::Raycast(DownFrom(x, 2.25f))->point.y, 0);
+        EXPECT_FALSE(Physics::Raycast(DownFrom(x, 50), 10));
+
+        shape->Owner().SetActive(false);
+        shape->Owner().SetLocalPose({x, 5, 0}, kNoRotation, Vec3(2));
+        EXPECT_EQ(Physics::Raycast(DownFrom(x, 50))->point.y, 0);
+        EXPECT_EQ(shape->WorldBounds().max, Vec3(x + 1, 6, 1));
+    }
+}
+
+TEST_F(World, ATriggerReportsEachEntryOnceEvenWhenCreatedOverlapping) {
+    const auto chicken = Put<CapsuleCollider>({0, 3, 0});
+    const auto blast = Put<SphereCollider>({0, 3, 0});
+    blast->isTrigger = true;
+    int entries = 0;
+    blast->triggerEntered.Add([&](Collider& other) { entries += chicken == &other ? 1 : 100; });
+    Tick(3);
+    EXPECT_EQ(entries, 1);
+
+    // The corners of their boxes still overlap here.
+    chicken->Owner().SetPosition({0.9f, 3, 0.9f});
+    Tick();
+    chicken->Owner().SetPosition({0.9f, 3, 0});
+    Tick();
+    EXPECT_EQ(entries, 2);
+}
+
+TEST_F(World, AShowerOfCoinsComesToRestOnTheGround) {
+    std::vector<Handle<Rigidbody>> coins;
+    for (int i = 0; i < 200; ++i) {
+        const auto coin = Put<CylinderCollider>({i % 10 * 0.7f, 1 + i * 0.02f, i / 10 * 0.7f});
+        coin->radius = 0.25f;
+        coin->height = 0.1f;
+        coins.push_back(coin->Owner().AddComponent<Rigidbody>());
+    }
+    coins[0]->isKinematic = true;
+    coins[1]->velocity = {0, 0, -3};
+    RunFor(6000);
+
+    EXPECT_EQ(coins[0]->Owner().Position().y, 1);
+    EXPECT_LT(coins[1]->Owner().Position().z, -1);
+    for (const Handle<Rigidbody>& coin : coins | std::views::drop(1)) {
+        EXPECT_NEAR(coin->Owner().Position().y, 0.15f, 0.13f);
+        EXPECT_EQ(coin->velocity, Vec3(0));
+    }
+}
+
+}  // namespace
+}  // namespace Engine

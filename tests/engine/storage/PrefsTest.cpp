@@ -1,0 +1,90 @@
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+
+#include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsFile.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+struct Store : testing::Test {
+    ~Store() override { Prefs::Close(); }
+
+    static void ExpectRefusal(const std::function<void()>& open, const std::string& reason) {
+        EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    }
+
+    Testing::TemporaryFolder folder;
+};
+
+TEST_F(Store, ValuesKeepTheirKindAcrossARestart) {
+    {
+        const Runtime runtime({.data = folder.path});
+        Prefs::SetString("100", "007");
+        Prefs::SetString("'; DROP TABLE prefs; --", std::string("鸡\0蛋", 7));
+        Prefs::SetInt("mute", 1);
+        Prefs::SetFloat("volume", 1);
+        Prefs::SetInt("gone", 1);
+        Prefs::Flush();
+        Prefs::DeleteKey("gone");
+    }
+    const Runtime runtime({.data = folder.path});
+    EXPECT_EQ(Prefs::GetString("100"), "007");
+    EXPECT_EQ(Prefs::GetString("'; DROP TABLE prefs; --"), std::string("鸡\0蛋", 7));
+    EXPECT_EQ(Prefs::GetInt("mute"), 1);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 1);
+    EXPECT_EQ(Prefs::GetInt("100", -1), -1);
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST_F(Store, AFolderThatCannotBeUsedIsRefusedAndLeftAlone) {
+    {
+        const PrefsFile firstCopy(folder.path);
+        ExpectRefusal([&] { Prefs::Open(folder.path); }, "another copy");
+    }
+    ExpectRefusal([&] { Prefs::Open(folder.path / "prefs.db" / "below a file"); }, "cannot write");
+
+    const std::string damaged(5000, 'x');
+    std::ofstream(folder.path / "prefs.db") << damaged;
+    ExpectRefusal([&] { Prefs::Open(folder.path); }, "prefs.db");
+    std::string after;
+    std::ifstream(folder.path / "prefs.db") >> after;
+    EXPECT_EQ(after, damaged);
+}
+
+TEST_F(Store, AFullDiskKeepsTheOldContentsAndTheNextFlushTriesAgain) {
+    Prefs::Open(folder.path);
+    Prefs::SetString("save", "old");
+    ASSERT_TRUE(Prefs::Flush());
+
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{.rlim_cur = 64'000, .rlim_max = normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::string large(500'000, 'n');
+    {
+        Testing::ExpectedLog log;
+        Prefs::SetString("save", large);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool flushed = Prefs::Flush();
+        setrlimit(RLIMIT_FSIZE, &normal);
+        EXPECT_FALSE(flushed);
+        EXPECT_EQ(log.errors.size(), 1);
+    }
+
+    const Testing::TemporaryFolder copy;
+    std::filesystem::copy(folder.path, copy.path);
+    EXPECT_EQ(PrefsFile(copy.path).ReadAll().at("save"), PrefValue("old"));
+
+    EXPECT_TRUE(Prefs::Flush());
+    Prefs::Open(folder.path);
+    EXPECT_EQ(Prefs::GetString("save"), large);
+}
+
+}  // namespace
+}  // namespace Engine
