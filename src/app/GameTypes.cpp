@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "framework/Register.h"
+#include "game/player/Register.h"
 #include "game/unit/Register.h"
 #include "view/Register.h"
 
@@ -9,6 +10,7 @@ namespace Kivo {
 TypeList GameTypes() {
     TypeList types;
     RegisterFramework(types);
+    RegisterPlayer(types);
     RegisterUnits(types);
     RegisterView(types);
     return types;

@@ -55,6 +55,7 @@ enum : int {
     SuperHeroNotMatch = 321,
     NoAD = 325,
     ConfirmQuit = 886,
+    SaveUnreadable = 887,  ///< The login failed, and the save is untouched.
 };
 
 /// The baker checks that each of these has a text.
@@ -101,7 +102,8 @@ inline constexpr std::array kAll{CostDiamondCompleteHatch,
                                  RecastSuccess,
                                  SuperHeroNotMatch,
                                  NoAD,
-                                 ConfirmQuit};
+                                 ConfirmQuit,
+                                 SaveUnreadable};
 
 }  // namespace LanguageID
 

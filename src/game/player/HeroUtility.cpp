@@ -58,6 +58,14 @@ void ResetFlag(Infos::Hero& hero, HeroFlagType flag) {
     hero.Flag = static_cast<HeroFlagType>(static_cast<int>(hero.Flag) & ~static_cast<int>(flag));
 }
 
+Infos::PartMap MakeParts(const SlotIds& partIDs) {
+    Infos::PartMap parts;
+    for (const int slot : PartType::kSlots) {
+        parts[slot].Id = partIDs[slot - 1];
+    }
+    return parts;
+}
+
 SlotIds GetPartIDs(const Infos::PartMap& parts) {
     SlotIds ids{};
     for (const int slot : PartType::kSlots) {

@@ -24,6 +24,9 @@ bool CanDelete(const Infos::Hero& hero);         ///< The lock is for the caller
 void SetFlag(Infos::Hero& hero, HeroFlagType flag);
 void ResetFlag(Infos::Hero& hero, HeroFlagType flag);
 
+/// Unmutated parts with no attributes.
+Infos::PartMap MakeParts(const SlotIds& partIDs);
+
 /// 0 for an empty slot.
 SlotIds GetPartIDs(const Infos::PartMap& parts);
 

@@ -28,6 +28,17 @@ Engine::Ref<Record> Find(const RecordMap<Record>& records, int id) {
     return found != records.end() ? found->second : nullptr;
 }
 
+/// The record under `id`, made with that `Id` when there is none.
+template <class Record>
+Engine::Ref<Record> FindOrAdd(RecordMap<Record>& records, int id) {
+    Engine::Ref<Record>& record = records[id];
+    if (!record) {
+        record = Engine::MakeRef<Record>();
+        record->Id = id;
+    }
+    return record;
+}
+
 struct Vector3 {
     float x = 0;
     float y = 0;

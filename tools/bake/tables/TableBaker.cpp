@@ -35,12 +35,7 @@ void TableBaker::Check(const ContentFolder& content, const Catalogue& catalogue)
         return;
     }
     cfg::Tables tables([&](const std::string& table) { return content.ReadText(FileOf(table)); });
-    const auto mistakes = CheckTables(tables, [&](std::string_view path) {
-        // A folder with no assets at all is still being drawn.
-        const std::string_view folder = path.substr(0, path.find('/') + 1);
-        const auto first = catalogue.lower_bound(folder);
-        return catalogue.contains(path) || first == catalogue.end() || !first->first.starts_with(folder);
-    });
+    const auto mistakes = CheckTables(tables, [&](std::string_view path) { return catalogue.contains(path); });
     if (mistakes.empty()) {
         return;
     }

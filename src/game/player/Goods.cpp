@@ -1,0 +1,92 @@
+#include "game/player/Goods.h"
+
+#include "config/Lookups.h"
+#include "framework/Game.h"
+#include "framework/timer/TimeHelper.h"
+#include "game/player/PlayerEvents.h"
+#include "game/player/Saturating.h"
+
+namespace Kivo {
+namespace {
+
+constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kMinutesPerHour = 60;
+
+}  // namespace
+
+int PlayerComponentSystem::GetGoods(const PlayerComponent& self, int id) {
+    const auto goods = Infos::Find(self.Player->GoodsDic, id);
+    return goods ? goods->num : 0;
+}
+
+Ref<Infos::Goods> PlayerComponentSystem::AddGoodsImpl(Infos::Player& player, int id, int num) {
+    const auto goods = Infos::FindOrAdd(player.GoodsDic, id);
+    AddSaturating(goods->num, num);
+    Log::Debug("add goods: id={}, num={}", id, num);
+    return goods;
+}
+
+Ref<Infos::Goods> PlayerComponentSystem::AddGoods(PlayerComponent& self, int id, int num) {
+    const int before = GetGoods(self, id);
+    const auto goods = AddGoodsImpl(*self.Player, id, num);
+    UpdateResouceFlag(self, id, goods->num - before);
+    return goods;
+}
+
+bool PlayerComponentSystem::DelGoods(PlayerComponent& self, int id, int num) {
+    if (num <= 0) {
+        return true;
+    }
+    if (GetGoods(self, id) < num) {
+        return false;
+    }
+
+    Infos::Goods& goods = *self.Player->GoodsDic.at(id);
+    goods.num -= num;
+    if (goods.num == 0) {
+        self.Player->GoodsDic.erase(id);
+    }
+    Game::EventSystem().Publish(EventType::ResouceUpdate{CurrentScene(self), id, -num});
+    UpdateResouceFlag(self, id, -num);
+    return true;
+}
+
+Earnings PlayerUtility::GetEarnings(const PlayerComponent& self) {
+    const Infos::Player& player = *self.Player;
+    const int64_t now = TimeHelper::ClientNowSeconds();
+    const int64_t from = player.OnlineReward.LastGetTime != 0 ? player.OnlineReward.LastGetTime : player.CreateTime;
+    const int64_t seconds = from != 0 ? std::max<int64_t>(now - from, 0) : 0;
+    const int64_t cap = GlobalConfigUtility::Setup().MaxCountEarningsTimes * kMinutesPerHour;
+    const int64_t room = std::max<int64_t>(cap - player.OnlineReward.CountPeriod, 0);
+
+    Earnings earnings;
+    earnings.timeMinus = Saturate(std::min(seconds / kSecondsPerMinute, room));
+    earnings.lastGetTime = now - seconds % kSecondsPerMinute;
+    if (const auto level = LevelConfigUtility::GetConfig(player.MainLine.levelId)) {
+        earnings.hasLevel = true;
+        earnings.goldSpeed = level->IdleGold;
+        earnings.goldNum = Saturate(int64_t{level->IdleGold} * earnings.timeMinus);
+    }
+    return earnings;
+}
+
+int PlayerUtility::GetEarningsTimes(const PlayerComponent& self) {
+    return GetEarnings(self).timeMinus;
+}
+
+void PlayerComponentSystem::CountOnlineReward(PlayerComponent& self) {
+    const Earnings earnings = PlayerUtility::GetEarnings(self);
+    Infos::OnlineReward& banked = self.Player->OnlineReward;
+    AddSaturating(banked.CountPeriod, earnings.timeMinus);
+    AddSaturating(banked.CountGold, earnings.goldNum);
+    banked.LastGetTime = earnings.lastGetTime;
+}
+
+void PlayerComponentSystem::GetOnlineReward(PlayerComponent& self) {
+    CountOnlineReward(self);
+    const int gold = self.Player->OnlineReward.CountGold;
+    self.Player->OnlineReward = {.LastGetTime = TimeHelper::ClientNowSeconds()};
+    AddGoods(self, ResouceIDs::GOLD, gold);
+}
+
+}  // namespace Kivo

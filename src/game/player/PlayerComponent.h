@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "framework/entity/Scene.h"
+#include "game/player/Ids.h"
+#include "game/player/Player.h"
+
+/// The player's record on the zone scene: loading, committing and saving it. Its rules are the rest of
+/// `PlayerComponentSystem`, by topic: Goods.h, Progress.h, Heroes.h, Collections.h, Eggs.h, Incubators.h and Team.h.
+///
+/// An operation changes the record at once and never waits. What the player should see is queued, and announced when
+/// the caller commits with `CheckUpdate`. An operation that throws leaves the record as it was.
+namespace Kivo {
+
+/// What has changed since the last commit.
+struct UpdateFlag {
+    bool Level = false;             ///< The player has gained a level.
+    bool Hero = false;              ///< The chickens or the team.
+    bool Save = false;              ///< Write the record in the next frame.
+    OrderedMap<int, int> Resouces;  ///< The sum of the changes by goods id.
+};
+
+/// Created with the account name. Check `isLoaded` afterwards.
+struct PlayerComponent final : Entity, IAwake<std::string>, IUpdate, IDestroy {
+    static inline Weak<PlayerComponent> Instance;  ///< The last one that loaded.
+
+    Ref<Infos::Player> Player;
+    UpdateFlag updateFlag;
+
+    /// False when the save could not be read or a new player could not be made. `Player` is then empty and is never
+    /// written, so the stored text stays as it is.
+    bool isLoaded = false;
+
+    int64_t lastIncome = 0;        ///< Client time in ms of the last write by `Update`.
+    bool lastWriteFailed = false;  ///< The next write comes soon, and not on every commit.
+};
+
+namespace PlayerComponentUtility {
+
+/// From the zone scene or a current scene. Empty before the login.
+Ref<PlayerComponent> GetPlayerComponent(Scene& scene);
+
+/// The same from anything that lives in those scenes. Throws for an entity that is disposed.
+Ref<PlayerComponent> PlayerOf(const Entity& entity);
+
+}  // namespace PlayerComponentUtility
+
+namespace PlayerComponentSystem {
+
+/// Reads the account's save, or makes a new player when there is none. Throws when neither works.
+void LoadData(PlayerComponent& self);
+
+/// Writes the record now. A failure is logged and gives false; the previous save stays.
+bool SaveData(PlayerComponent& self);
+
+/// Every frame: writes the record after a commit, and every two minutes.
+void Update(PlayerComponent& self);
+
+/// The commit. A level gain is announced alone: the other changes then wait for the next commit.
+void CheckUpdate(PlayerComponent& self);
+
+/// Queues a change of goods for the next commit.
+void UpdateResouceFlag(PlayerComponent& self, int id, int num);
+
+void SetSetting(PlayerComponent& self, int id, int64_t value);
+std::optional<int64_t> GetSetting(const PlayerComponent& self, int id);
+
+/// True the first time.
+bool CompleteGuide(PlayerComponent& self, int guideID);
+
+/// The scene that the player's events concern; empty while there is none.
+Ref<Scene> CurrentScene(PlayerComponent& self);
+
+}  // namespace PlayerComponentSystem
+
+}  // namespace Kivo

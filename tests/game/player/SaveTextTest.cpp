@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "game/player/save/SaveText.h"
+
+namespace Kivo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(SaveText, KeepsItsFormToTheByte) {
+    const std::string text =
+        R"({"_t":"Player","Id":0,"Account":"ann","Exp":4,"Level":2,"AutoId":1,"AutoNo":2,"DnaId":1,)"
+        R"("CreateTime":1800000000,"Heros":{"1":{"_t":"Hero","Id":1,"Name":null,"Type":1,"AttackType":1,"AttackId":1,)"
+        R"("Side":1,"Flags":1,"Level":0,"EggConfigId":0,"CreateTime":1800000000,"Parents":[],)"
+        R"("Parts":{"1":{"_t":"Part","Id":101,"Mutation":true,"Attributes":{"1":{"_t":"Attribute","Id":1,"Value":12.5}}}},)"
+        R"("Skills":{"9":{"_t":"Skill","Id":9,"Level":0},"2":{"_t":"Skill","Id":2,"Level":0}},"Attributes":{},)"
+        R"("Desc":[3,1],"Weight":1200,"CurseValue":9,"Deleted":false,"Flag":20,"TotalFight":430,"RecastTimes":0}},)"
+        R"("Eggs":{"2":{"_t":"Egg","Id":2,"ConfigId":1,"CreateTime":5,"Parents":[1],"Parts":{},"CoopPoint":3,)"
+        R"("Speeded":false,"position":{"_t":"Vector3","x":-1.5,"y":0,"z":2}}},)"
+        R"("GoodsDic":{"2":{"_t":"Goods","Id":2,"num":480}},)"
+        R"("DNAs":{"1":{"_t":"DNA","Id":1,"Name":null,"GetTime":5,"Parts":[{"_t":"PartDNA","Id":101}]}},)"
+        R"("Collections":{"101":{"_t":"Collection","Id":101,"Level":0,"GetCount":1,"MutationCount":1,"GetTime":5}},)"
+        R"("CloneSlots":{"1":{"_t":"CloneSlot","Id":1,"DnaId":0,"BeginTime":0,"AdTimes":0,"Speeded":false}},)"
+        R"("IncubatorSlots":{"1":{"_t":"IncubatorSlot","Id":1,"EggID":1,"BeginTime":5,"AdTimes":0,"Speeded":false}},)"
+        R"("IncubatorEggs":{"1":{"_t":"IncubatorEgg","Id":1,"ConfigId":2,"GetTime":5}},)"
+        R"("Team":{"_t":"Team","heros":{"1":{"_t":"TeamHero","Id":1,"Info":null,"Pos":{"_t":"GridPos","X":2,"Z":3}}}},)"
+        R"("MainLine":{"_t":"MainLine","levelId":7,"levels":{"1":{"_t":"Level","Id":1,"State":0}}},)"
+        R"("Settings":{"_t":"Settings","IntSettings":{"8":-9000000000},"StringSettings":{"1":"鸡 \"\\\n"}},)"
+        R"("LevelRewards":{"2":{"_t":"LevelReward","Level":2,"Flags":2}},)"
+        R"("OnlineReward":{"_t":"OnlineReward","LastGetTime":5,"CountPeriod":1,"CountGold":3},)"
+        R"("Guides":{"1":{"_t":"Guide","id":1}},"CurseValue":0,"CurseTimes":0,"IncubationTimes":1,"AddDnaNum":0,)"
+        R"("AddHouseSlotNum":0,"isFast":true})";
+    EXPECT_EQ(SaveText::Write(*SaveText::Read(text)), text);
+}
+
+TEST(SaveText, FloatsHaveSevenDigitsAtMost) {
+    const std::pair<float, std::string> cases[] = {
+        {5, "5"},
+        {1 / 3.0f, "0.3333333"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {1234567, "1234567"},
+        {1e7f, "1E+07"},
+        {-12345678, "-1.234568E+07"},
+        {NAN, "0"},
+        {INFINITY, "3.402823E+38"},
+    };
+    for (const auto& [value, written] : cases) {
+        const auto player = SaveText::Read(R"({"Eggs":{"1":{}}})");
+        player->Eggs[1]->position.x = value;
+        const std::string text = SaveText::Write(*player);
+        EXPECT_THAT(text, HasSubstr(R"("x":)" + written + ","));
+        EXPECT_NO_THROW(SaveText::Read(text));
+    }
+}
+
+TEST(SaveText, ANameThatIsNoUtf8DoesNotSpoilTheSave) {
+    const auto player = SaveText::Read(R"({"Heros":{"1":{}}})");
+    player->Heros[1]->Name = "a\xFF";
+    EXPECT_EQ(SaveText::Read(SaveText::Write(*player))->Heros[1]->Name, "a\uFFFD");
+}
+
+TEST(SaveText, NullsGapsAndStrangersLeaveAUsableRecord) {
+    const auto player = SaveText::Read(R"({"Level":0,"Team":null,"MainLine":null,"Eggs":null,"Later":[{"Level":[1]}],
+        "Heros":{"4":null,"5":{"Parents":[null,2],"Parts":{"1":null,"2":{"Id":7,"Attributes":null}},"Skills":null}}})");
+
+    EXPECT_EQ(player->Level, 1);
+    ASSERT_EQ(player->Heros.size(), 1u);
+    EXPECT_EQ(player->Heros[5]->Id, 5);
+    EXPECT_EQ(player->Heros[5]->Parents, std::vector{2});
+    EXPECT_EQ(player->Heros[5]->Parts.size(), 1u);
+    EXPECT_EQ(player->AutoNo, 5);
+    EXPECT_NO_THROW(SaveText::Read(R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"));
+}
+
+TEST(SaveText, WhatMakesNoSenseIsRefused) {
+    for (const char* text :
+         {"", "null", "[]", "7", R"({"Exp":1)", "{}{}", R"({"Exp":"1"})", R"({"Exp":1.5})", R"({"Exp":2147483648})",
+          R"({"Id":18446744073709551615})", R"({"Heros":[]})", R"({"Heros":{"one":{}}})",
+          R"({"Heros":{"1":{"Parents":{}}}})", "{\"Account\":\"\xFF\"}", R"({"Eggs":{"1":{"position":{"x":1e39}}}})"}) {
+        EXPECT_THROW(SaveText::Read(text), SaveText::Unreadable) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Kivo
