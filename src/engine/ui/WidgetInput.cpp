@@ -236,7 +236,11 @@ Handle<GameObject> HitTest(Vec2 point) {
 
 bool Reaches(Vec2 point, const GameObject& widget) {
     const Handle<GameObject> hit = HitTest(point);
-    return hit && widget.IsActiveInHierarchy() && (hit->IsChildOf(widget) || widget.IsChildOf(*hit));
+    if (!hit || !widget.IsActiveInHierarchy()) {
+        return false;
+    }
+    const bool isPartOfHit = widget.IsChildOf(*hit) && FindHandler<PressHandler>(widget.Find(".")) == hit;
+    return hit->IsChildOf(widget) || isPartOfHit;
 }
 
 Handle<GameObject> Focused() {

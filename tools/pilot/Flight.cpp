@@ -1,0 +1,93 @@
+#include "pilot/Flight.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+
+namespace Pilot {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int64_t kMillisecondsPerSecond = 1000;
+
+int64_t TicksIn(int milliseconds) {
+    return (int64_t{milliseconds} * Time::kTicksPerSecond + kMillisecondsPerSecond - 1) / kMillisecondsPerSecond;
+}
+
+}  // namespace
+
+Flight::Flight(const Options& options, std::ostream& output)
+    : output_(output), keepGoing_(options.keepGoing), random_(options.seed) {
+    if (!options.noRender) {
+        window_.emplace(WindowOptions{.width = options.size.x, .height = options.size.y, .offScreen = true});
+    }
+    Screen::SetSize(options.size.x, options.size.y);
+    runtime_.emplace(RuntimeOptions{.assets = options.assets,
+                                    .data = options.data,
+                                    .seed = options.seed,
+                                    .virtualClockMs = options.clockSeconds * kMillisecondsPerSecond});
+
+    previousWatcher_ = Log::SetWatcher([this](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error && !firstError_) {
+            firstError_ = text;
+        }
+    });
+}
+
+Flight::~Flight() {
+    Log::SetWatcher(std::move(previousWatcher_));
+}
+
+void Flight::Tick() {
+    if (!Application::IsQuitting()) {
+        runtime_->Tick();
+    }
+    if (firstError_ && !keepGoing_) {
+        throw std::runtime_error("an error was logged: " + *firstError_);
+    }
+}
+
+void Flight::Wait(int milliseconds) {
+    WaitUntil([] { return false; }, milliseconds);
+}
+
+bool Flight::WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+    for (int64_t left = TicksIn(milliseconds); !condition(); --left) {
+        if (left == 0) {
+            return false;
+        }
+        Tick();
+    }
+    return true;
+}
+
+void Flight::Send(Input::Event event) {
+    if (Application::IsQuitting()) {
+        throw std::runtime_error("the game has quit");
+    }
+    Input::Push(std::move(event));
+    Tick();
+}
+
+void Flight::Touch(TouchPhase phase, Vec2 point, int finger) {
+    Send(Input::FingerEvent{phase, point, finger});
+}
+
+void Flight::Press(Vec2 point, int milliseconds) {
+    Touch(TouchPhase::Began, point);
+    Wait(milliseconds);
+    Touch(TouchPhase::Ended, point);
+}
+
+void Flight::Slide(Vec2 from, Vec2 to, int ticks, int finger) {
+    for (int tick = 1; tick <= ticks; ++tick) {
+        Touch(TouchPhase::Moved, glm::mix(from, to, static_cast<float>(tick) / static_cast<float>(ticks)), finger);
+    }
+}
+
+void Flight::Print(std::string_view line) {
+    output_ << line << std::endl;
+}
+
+}  // namespace Pilot
