@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "framework/Register.h"
+#include "game/battle/Register.h"
 #include "game/player/Register.h"
 #include "game/unit/Register.h"
 #include "view/Register.h"
@@ -13,6 +14,7 @@ TypeList GameTypes() {
     RegisterPlayer(types);
     RegisterUnits(types);
     RegisterView(types);
+    RegisterBattle(types);
     return types;
 }
 

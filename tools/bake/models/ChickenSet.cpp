@@ -4,7 +4,7 @@
 
 #include <glm/gtx/transform.hpp>
 
-#include "bake/documents/Composer.h"
+#include "bake/documents/DocumentBaker.h"
 #include "bake/models/Gltf.h"
 #include "bake/models/Portrait.h"
 #include "bake/models/recipes/Mesher.h"
@@ -39,7 +39,7 @@ public:
           ownRig_(rig_) {}
 
     void Run() {
-        anatomy_.AllowOnly({"rig", "legs", "fine", "portrait", "slots"});
+        anatomy_.AllowOnly({"rig", "legs", "part", "fine", "portrait", "slots"});
         book_.File().AllowOnly({"colors", "sockets", "head", "body", "wing", "tail"});
         if (const Value* sockets = book_.File().Find("sockets")) {
             BakeOwnRig(*sockets);
@@ -56,7 +56,7 @@ private:
         for (const auto& [slot, position] : sockets.AsMap()) {
             ownRig_.Move(anatomy_.At("slots").At(slot).At("socket"), ReadVector<vec3>(position));
         }
-        bench_.Emit({"Rigs/" + set_, ".glb", Gltf::Skeleton(set_, ownRig_), sockets.Where()});
+        bench_.Emit({"Rigs/" + set_, ".glb", Gltf::Skeleton(ownRig_), sockets.Where()});
     }
 
     void BakePart(const std::string& slotName, const Value& slot) {
@@ -110,7 +110,12 @@ private:
         for (const std::string& joint : {bone, legs + 'L', legs + 'R'}) {
             joints.push_back(JointNamed(joint, rig_, anatomy_.Where()));
         }
-        bench_.Emit({"Parts/" + name, ".glb", Gltf::SkinnedPart(name, meshes, joints), recipe.Where()});
+        const std::string model = "PartModels/" + name;
+        bench_.Emit({model, ".glb", Gltf::SkinnedPart(name, meshes, joints), recipe.Where()});
+
+        Value part = anatomy_.At("part");
+        part.Set("template", Value(model, recipe.Where()));
+        bench_.Emit(ToAsset({"template", "Parts/" + name, std::move(part)}));
     }
 
     void EmitIcon(const std::string& name, const Mesh& mesh, const Value& view, const Value& source) {

@@ -28,31 +28,32 @@ auto Mapped(const std::vector<Item>& items, Convert convert) {
     return converted;
 }
 
-/// A file with one scene, whose only root is node 0.
+/// A file with one scene.
 class Writer {
 public:
-    explicit Writer(const std::string& name) {
+    Writer() {
         model_.asset.generator = "kivo-bake";
         model_.buffers.emplace_back();
-        model_.nodes.emplace_back().name = name;
-        model_.scenes.emplace_back().nodes = {0};
+        model_.scenes.emplace_back();
         model_.defaultScene = 0;
     }
 
-    /// Bone N becomes node N + 1.
-    void AddBones(std::span<const Bone> bones) {
-        for (const Bone& bone : bones) {
-            model_.nodes[bone.parent + 1].children.push_back(static_cast<int>(model_.nodes.size()));
-            tinygltf::Node& node = model_.nodes.emplace_back();
-            node.name = bone.name;
+    /// Nodes are numbered as they are added, and a bone's `parent` is such a number.
+    void AddNode(const Bone& bone) {
+        auto& siblings = bone.parent < 0 ? model_.scenes.front().nodes : model_.nodes[bone.parent].children;
+        siblings.push_back(static_cast<int>(model_.nodes.size()));
+        tinygltf::Node& node = model_.nodes.emplace_back();
+        node.name = bone.name;
+        if (bone.offset != vec3(0)) {
             node.translation = {bone.offset.x, bone.offset.y, bone.offset.z};
         }
     }
 
+    /// The skin and the meshes belong to the first node.
     void AddSkin(std::span<const Bone> joints) {
-        AddBones(joints);
         std::vector<glm::mat4> inverseBinds;
         for (const Bone& joint : joints) {
+            AddNode({.name = joint.name, .parent = 0, .offset = joint.offset});
             inverseBinds.push_back(glm::translate(-joint.offset));
         }
         tinygltf::Skin& skin = model_.skins.emplace_back();
@@ -83,7 +84,7 @@ public:
             }
             tinygltf::AnimationChannel& channel = animation.channels.emplace_back();
             channel.sampler = static_cast<int>(animation.samplers.size());
-            channel.target_node = bone + 1;
+            channel.target_node = bone;
             channel.target_path = path;
             tinygltf::AnimationSampler& sampler = animation.samplers.emplace_back();
             sampler.input = times;
@@ -170,21 +171,25 @@ private:
 }  // namespace
 
 std::string Prop(const std::string& name, const Meshes& meshes) {
-    Writer writer(name);
+    Writer writer;
+    writer.AddNode({.name = name});
     writer.AddMeshes(meshes);
     return writer.Finish();
 }
 
 std::string SkinnedPart(const std::string& name, const Meshes& meshes, std::span<const Bone> joints) {
-    Writer writer(name);
+    Writer writer;
+    writer.AddNode({.name = name});
     writer.AddSkin(joints);
     writer.AddMeshes(meshes);
     return writer.Finish();
 }
 
-std::string Skeleton(const std::string& name, const Rig& rig) {
-    Writer writer(name);
-    writer.AddBones(rig.Bones());
+std::string Skeleton(const Rig& rig) {
+    Writer writer;
+    for (const Bone& bone : rig.Bones()) {
+        writer.AddNode(bone);
+    }
     for (const Clip& clip : rig.Clips()) {
         writer.AddClip(clip);
     }

@@ -20,6 +20,6 @@ std::string Prop(const std::string& name, const Meshes& meshes);
 /// `joints` are indexed by the vertices' `Joint`; their offsets are positions in the model.
 std::string SkinnedPart(const std::string& name, const Meshes& meshes, std::span<const Bone> joints);
 
-std::string Skeleton(const std::string& name, const Rig& rig);
+std::string Skeleton(const Rig& rig);
 
 }  // namespace Bake::Gltf

@@ -1,7 +1,6 @@
 #include "bake/models/ModelBaker.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "bake/documents/Composer.h"
 #include "bake/models/ChickenSet.h"
@@ -54,7 +53,7 @@ void BakeRigs(Workbench& bench, const std::string& file) {
         if (kind != "rig") {
             body.Fail(fmt::format("expected a rig, found '{}'", kind));
         }
-        bench.Emit({path, ".glb", Gltf::Skeleton(std::filesystem::path(path).filename(), Rig(body)), body.Where()});
+        bench.Emit({path, ".glb", Gltf::Skeleton(Rig(body)), body.Where()});
     }
 }
 
