@@ -1,7 +1,10 @@
 #include "support/FrameworkTest.h"
 
+#include "engine/scene/Scenes.h"
 #include "framework/Init.h"
 #include "framework/Register.h"
+#include "framework/resource/ResourcesComponent.h"
+#include "framework/screen/UIComponent.h"
 #include "framework/timer/CoroutineLock.h"
 
 namespace Testing {
@@ -21,6 +24,14 @@ FrameworkTest::FrameworkTest(const Registration& addTypes, const std::filesystem
     zoneScene = SceneFactory::CreateZoneScene(1, "Game", *Game::Scene());
     scene = SceneFactory::CreateCurrentScene(IdGenerater::GenerateId(), 1, "Test",
                                              *zoneScene->GetComponent<CurrentScenesComponent>());
+    if (!assets.empty()) {
+        Engine::Scenes::Load("Init");
+        Engine::Scenes::Find("/Global")->KeepAcrossScenes();
+        Game::Scene()->AddComponent<ResourcesComponent>();
+        zoneScene->AddComponent<UIEventComponent>();
+        zoneScene->AddComponent<UIComponent>();
+        scene->AddComponent<UIComponent>();
+    }
 }
 
 }  // namespace Testing

@@ -13,7 +13,8 @@ class FrameworkTest : public EngineTest {
 protected:
     using Registration = std::function<void(Drom::TypeList&)>;
 
-    /// `addTypes` registers what the test needs beyond the framework's own.
+    /// `addTypes` registers what the test needs beyond the framework's own. With `assets`, bundles load and screens
+    /// open.
     explicit FrameworkTest(const Registration& addTypes = nullptr, const std::filesystem::path& assets = {});
 
     /// Ticks until `task` is complete and gives its result; throws when that takes over a minute of ticks.

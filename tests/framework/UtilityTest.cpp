@@ -1,0 +1,89 @@
+#include <fstream>
+
+#include "framework/util/GameTimer.h"
+#include "framework/util/ListComponent.h"
+#include "framework/util/MultiMap.h"
+#include "framework/util/ProtobufHelper.h"
+#include "framework/util/SystemHelpers.h"
+#include "framework/util/TypeHelpers.h"
+#include "support/EngineTest.h"
+
+namespace Drom {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(GameTimer, FinishesOnceAndRepeatsWithTheRemainder) {
+    int calls = 0;
+    GameUtils::GameTimer once(2);
+    for (const int expected : {0, 0, 0, 1, 1}) {
+        once.UpdateAsFinish(0.5f, [&] { ++calls; });
+        EXPECT_EQ(calls, expected);
+    }
+
+    GameUtils::GameTimer repeating(1);
+    repeating.UpdateAsRepeat(0.6f, [&] { ++calls; });
+    repeating.UpdateAsRepeat(0.6f, [&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_NEAR(repeating.Time(), 0.2f, 1e-6f);
+    EXPECT_THROW(repeating.UpdateAsRepeat(1.1f), std::invalid_argument);
+    EXPECT_THROW(GameUtils::GameTimer(0), std::invalid_argument);
+}
+
+TEST(Containers, AKeyGoesWithItsLastValueAndReusedMemoryIsEmpty) {
+    MultiMap<int, int> map;
+    map.Add(2, 20);
+    EXPECT_FALSE(map.Remove(2, 21));
+    EXPECT_TRUE(map.Remove(2, 20));
+    EXPECT_TRUE(map.empty());
+    map.Add(1, 10);
+    EXPECT_THAT(map[1], ElementsAre(10));
+
+    MultiDictionary<int, int, int> dictionary;
+    dictionary.Add(1, 2, 3);
+    EXPECT_THROW(dictionary.Add(1, 2, 4), std::invalid_argument);
+    EXPECT_TRUE(dictionary.Remove(1, 2));
+    EXPECT_EQ(dictionary.TryGetDic(1), nullptr);
+
+    ListComponent<int>::Create().assign(100, 7);
+    const auto list = ListComponent<int>::Create();
+    EXPECT_TRUE(list.empty());
+    EXPECT_GE(list.capacity(), 100);
+}
+
+TEST(Bytes, HexAndTheWireFormatRoundTrip) {
+    EXPECT_EQ(ByteHelper::ToHex(StringHelper::HexToBytes("00fF0a")), "00FF0A");
+    EXPECT_THROW(StringHelper::HexToBytes("abc"), std::invalid_argument);
+
+    struct Note final : ProtoObject {
+        int id = 0;
+        void Write(protozero::pbf_writer& writer) const override {
+            writer.add_string(9, "from a newer version");
+            writer.add_int32(1, id);
+        }
+        bool ReadField(protozero::pbf_reader& reader) override {
+            return reader.tag() == 1 && (id = reader.get_int32());
+        }
+    } note;
+    note.id = 150;
+    EXPECT_EQ(ProtobufHelper::Clone(note).id, 150);
+}
+
+TEST(System, FilesAreCopiedAndAFailingProgramSaysWhy) {
+    const Testing::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path / "a/deep");
+    std::ofstream(folder.path / "a/deep/file") << "abc";
+    FileHelper::CopyDirectory(folder.path / "a", folder.path / "ab");
+    EXPECT_EQ(MD5Helper::FileMD5(folder.path / "ab/deep/file"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_THROW(FileHelper::CopyDirectory(folder.path / "a", folder.path / "a/deep"), std::invalid_argument);
+
+    try {
+        ProcessHelper::Run("cat", {"a/deep/file", "missing"}, folder.path, true);
+        FAIL();
+    } catch (const std::exception& error) {
+        EXPECT_THAT(Engine::Log::Describe(error), testing::HasSubstr("command: cat a/deep/file missing: abc"));
+    }
+}
+
+}  // namespace
+}  // namespace Drom
