@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/PathAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ParticleSystem.h"
@@ -27,6 +28,7 @@ void RegisterEngine() {
     RegisterAudio();
     Physics::Register();
     Widgets::Register();
+    RegisterNavigation();
     ComponentRegistry::Add<Timeline>();
 }
 
@@ -81,6 +83,7 @@ void Runtime::Tick() {
 
     // What moves by itself: tweens, navigation, animation, physics.
     Tweens::Update();
+    AvoidanceAgent::UpdateCrowd();
     Animator::UpdateAll();
     Physics::Update();
 

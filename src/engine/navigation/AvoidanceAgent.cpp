@@ -1,0 +1,64 @@
+#include "engine/navigation/AvoidanceAgent.h"
+
+#include "engine/navigation/Crowd.h"
+#include "engine/scene/ActiveSet.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+namespace {
+
+/// Holds nothing that outlasts a tick.
+Crowd& TheCrowd() {
+    static Crowd crowd;
+    return crowd;
+}
+
+}  // namespace
+
+void AvoidanceAgent::Describe(Fields& fields) {
+    fields("radius", radius);
+    fields("priority", priority);
+}
+
+void AvoidanceAgent::UpdateCrowd() {
+    TheCrowd().Clear();
+    ActiveSet<AvoidanceAgent>::ForEach([](AvoidanceAgent& agent) {
+        const Vec3 position = agent.Owner().Position();
+        agent.place_ = TheCrowd().Add({.position = {position.x, position.z},
+                                       .velocity = std::exchange(agent.velocity_, Vec2(0)),
+                                       .radius = agent.radius * agent.Owner().LocalScale().x,
+                                       .priority = agent.priority});
+    });
+}
+
+Vec2 AvoidanceAgent::Steer(Vec2 desired, Vec2 goal) const {
+    return place_ ? TheCrowd().Steer(*place_, desired, goal) : desired;
+}
+
+Vec2 AvoidanceAgent::PushApart() const {
+    return place_ ? TheCrowd().PushApart(*place_) : Vec2(0);
+}
+
+bool AvoidanceAgent::IsGoalTaken(Vec2 goal) const {
+    return place_ && TheCrowd().IsGoalTaken(*place_, goal);
+}
+
+void AvoidanceAgent::Report(Vec2 position, Vec2 velocity) {
+    velocity_ = velocity;
+    if (place_) {
+        TheCrowd().At(*place_).position = position;
+        TheCrowd().At(*place_).velocity = velocity;
+    }
+}
+
+void AvoidanceAgent::OnEnable() {
+    place_.reset();
+    ActiveSet<AvoidanceAgent>::Add(*this);
+}
+
+void AvoidanceAgent::OnDisable() {
+    ActiveSet<AvoidanceAgent>::Remove(*this);
+    place_.reset();
+}
+
+}  // namespace Engine

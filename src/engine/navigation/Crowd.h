@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class dtObstacleAvoidanceQuery;
+class dtProximityGrid;
+
+namespace Engine {
+
+/// Round bodies on the ground that keep out of each other's way, seen from above: y is the world's z.
+/// It only gives advice and moves nobody. It is filled anew every tick; an index is good until the next `Clear`.
+class Crowd {
+public:
+    struct Body {
+        Vec2 position;
+        Vec2 velocity;  ///< Zero for one that stands, and so cannot give way.
+        float radius = 0.5f;
+        float priority = 0.5f;  ///< 0..1. Of two that walk, the lower gives way.
+    };
+
+    Crowd();
+    ~Crowd();
+
+    void Clear();
+    int Add(const Body& body);
+
+    /// The body may be changed, and moved by up to a step.
+    Body& At(int index) { return bodies_.at(index); }
+
+    /// The velocity nearest to `desired` that runs into nobody soon. Whoever stands on `goal` is walked up to.
+    Vec2 Steer(int index, Vec2 desired, Vec2 goal);
+
+    /// The shift that undoes this body's share of its overlaps.
+    Vec2 PushApart(int index);
+
+    /// Whether the body touches another one that stands on `goal`, so that it can get no nearer.
+    bool IsGoalTaken(int index, Vec2 goal);
+
+private:
+    /// The others whose edge is within `gap` of this body's edge. Good until the next call.
+    std::vector<int>& Neighbours(int index, float gap);
+
+    std::vector<Body> bodies_;
+    std::vector<int> neighbours_;
+    float largestRadius_ = 0;
+    std::unique_ptr<dtProximityGrid> proximity_;
+    std::unique_ptr<dtObstacleAvoidanceQuery> avoidance_;
+};
+
+}  // namespace Engine
