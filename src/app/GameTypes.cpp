@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "combat/Register.h"
 #include "framework/Register.h"
 #include "game/battle/Register.h"
 #include "game/player/Register.h"
@@ -14,6 +15,7 @@ TypeList GameTypes() {
     RegisterPlayer(types);
     RegisterUnits(types);
     RegisterView(types);
+    RegisterCombat(types);
     RegisterBattle(types);
     return types;
 }

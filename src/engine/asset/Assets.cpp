@@ -35,7 +35,7 @@ Ref<Asset> LoadText(std::string_view /*path*/, std::string bytes) {
 }
 
 Ref<Asset> LoadData(std::string_view /*path*/, const std::string& bytes) {
-    return MakeRef<DataAsset>(std::make_shared<const Json>(Json::from_msgpack(bytes)));
+    return Assets::ParseDocument(bytes);
 }
 
 Ref<Asset> Decode(std::string_view path, AssetFile file) {
@@ -56,6 +56,10 @@ FieldValue DataAsset::Root() const {
 
 void Assets::RegisterLoader(std::string extension, Loader loader) {
     library.loaders[std::move(extension)] = std::move(loader);
+}
+
+Ref<DataAsset> Assets::ParseDocument(const std::string& bytes) {
+    return MakeRef<DataAsset>(std::make_shared<const Json>(Json::from_msgpack(bytes)));
 }
 
 void Assets::SetSource(std::shared_ptr<AssetSource> source) {

@@ -62,6 +62,20 @@ namespace Assets {
 using Loader = std::function<Ref<Asset>(std::string_view path, std::string bytes)>;
 
 void RegisterLoader(std::string extension, Loader loader);
+
+/// The contents of a file that was baked from YAML.
+Ref<DataAsset> ParseDocument(const std::string& bytes);
+
+/// Has the files that end in `T::kExtension` read by `T::Describe`.
+template <std::derived_from<Asset> T>
+void RegisterDocument() {
+    RegisterLoader(std::string(T::kExtension), [](std::string_view /*path*/, const std::string& bytes) {
+        const Ref<T> asset = MakeRef<T>();
+        ParseDocument(bytes)->Root().Read(*asset);
+        return asset;
+    });
+}
+
 void SetSource(std::shared_ptr<AssetSource> source);
 
 /// Empty when there is no such asset. Throws, naming the path, when its file is damaged.

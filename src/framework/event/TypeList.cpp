@@ -6,6 +6,9 @@ void TypeList::RegisterComponents() const {
     for (const Engine::ComponentType* type : components) {
         Engine::ComponentRegistry::Add(*type);
     }
+    for (const auto registerKind : assetKinds) {
+        registerKind();
+    }
 }
 
 void TypeList::Order(size_t payloadType, std::initializer_list<std::string_view> handlerNames) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/asset/Assets.h"
 #include "engine/scene/Component.h"
 #include "framework/event/Hooks.h"
 
@@ -14,7 +15,7 @@ struct Registered : OutlivesTasks {
     virtual ~Registered() = default;
 };
 
-/// The game's hooks, handlers, screen creators and scene components, in the order they were added.
+/// The game's hooks, handlers, screen creators, scene components and kinds of asset, in the order they were added.
 /// Each feature has a `Register` function that adds its own; nothing registers itself.
 class TypeList {
 public:
@@ -29,19 +30,22 @@ public:
         Order(TypeIndex<A>(), handlerNames);
     }
 
-    /// Lets content name the scene components on this list.
+    /// Lets content name the scene components and kinds of asset on this list.
     void RegisterComponents() const;
 
     std::vector<Hook> hooks;
     std::vector<EventHandler> handlers;
     std::vector<std::shared_ptr<Registered>> instances;
     std::vector<const Engine::ComponentType*> components;
+    std::vector<void (*)()> assetKinds;
 
 private:
     template <class T>
     void AddOne() {
         if constexpr (std::derived_from<T, Engine::Component>) {
             components.push_back(&Engine::ComponentTypeOf<T>());
+        } else if constexpr (std::derived_from<T, Engine::Asset>) {
+            assetKinds.push_back(&Engine::Assets::RegisterDocument<T>);
         } else if constexpr (std::derived_from<T, Registered>) {
             instances.push_back(std::make_shared<T>());
         } else {

@@ -1,0 +1,13 @@
+#include "combat/Register.h"
+
+#include "combat/skill/ColliderSpawnEmitter.h"
+#include "combat/skill/SkillConfigObject.h"
+
+namespace Kivo {
+
+void RegisterCombat(TypeList& types) {
+    using namespace Fraymo::Combat;
+    types.Add<SkillConfigObject, StatusConfigObject, ColliderSpawnEmitter>();
+}
+
+}  // namespace Kivo

@@ -1,0 +1,61 @@
+#include "combat/movement/Jump.h"
+
+#include "combat/combatant/AnimationComponent.h"
+#include "combat/core/NumberText.h"
+#include "combat/skill/SkillAbility.h"
+#include "combat/skill/SpellComponent.h"
+
+namespace Fraymo::Combat {
+namespace {
+
+constexpr float kJumpMargin = 0.1f;
+
+}  // namespace
+
+void JumpAction::ApplyJump() {
+    const EndOnExit end(*this);
+    ReadExtendParams(Ability->SkillConfig->ExtendParams, Duration, Height);
+    if (IsAlive(Target) && IsAlive(Creator)) {
+        Creator->GetOrAddComponent<JumpComponent>().Begin(*this);
+    }
+}
+
+void JumpComponent::Begin(const JumpAction& action) {
+    const CombatEntity& unit = *OwnerEntity();
+    ability_ = action.Ability;
+    target_ = action.Target;
+
+    const float bodies = unit.Radius() + target_->Radius();
+    const Vec3 back = unit.Position - target_->ModelPosition();
+    const Vec3 landing = target_->ModelPosition() + Engine::Normalized({back.x, 0, back.z}) * bodies;
+    triggerDistance_ = bodies + kJumpMargin;
+
+    // Beside a target that is in the air itself, it still lands on the ground that it left.
+    Launch({.to = {landing.x, unit.Position.y, landing.z}, .seconds = action.Duration, .height = action.Height})
+        .SetEase(Engine::Ease::InOutQuint);
+    unit.GetComponent<AnimationComponent>()->Fly(true);
+}
+
+void JumpComponent::Update() {
+    if (!IsRunning()) {
+        return;
+    }
+
+    if (TimeIsUp()) {
+        End();
+    } else {
+        ClearLandingPlace(triggerDistance_);
+    }
+}
+
+void JumpComponent::End() {
+    CombatEntity& unit = *OwnerEntity();
+    Land();
+    if (!IsAlive(target_)) {
+        unit.Idle();
+    } else if (!unit.IsDie() && ability_) {
+        unit.GetComponent<SpellComponent>()->SpellWithPoint(*ability_, unit.ModelPosition());
+    }
+}
+
+}  // namespace Fraymo::Combat

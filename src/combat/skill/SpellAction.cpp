@@ -1,0 +1,67 @@
+#include "combat/skill/SpellAction.h"
+
+#include "combat/combatant/AnimComponent.h"
+
+namespace Fraymo::Combat {
+namespace {
+
+constexpr int kPollMs = 10;
+
+}  // namespace
+
+void SpellAction::SpellSkill() {
+    PreProcess();
+    TakeEffect();
+    if (SkillExecution && !IsDisposed()) {
+        AddComponent<UpdateComponent>();
+    } else {
+        Finish();
+    }
+}
+
+void SpellAction::Update() {
+    if (!IsExecuting()) {
+        Finish();
+    }
+}
+
+DromTask<> SpellAction::SpellSkillAwait() {
+    PreProcess();
+    if (!co_await Wait(PreSpellTime)) {
+        co_return;
+    }
+
+    TakeEffect();
+    bool goesOn = co_await Wait(PostSpellTime);
+    while (goesOn && IsExecuting()) {
+        goesOn = co_await Wait(kPollMs);
+    }
+    Finish();
+}
+
+void SpellAction::PreProcess() {
+    const SkillConfigObject& config = *SkillAbility->SkillConfig;
+    PreSpellTime = config.AnimationPreSpellTime;
+    PostSpellTime = Creator->GetComponent<AnimComponent>()
+                        ->RestOfClip(config.Animation, PreSpellTime)
+                        .value_or(config.AnimationPostSpellTime);
+    Creator->TriggerActionPoint(ActionPointType::PreSpell, *this);
+}
+
+void SpellAction::TakeEffect() {
+    if (SkillExecution) {
+        SkillExecution->SkillTargets = SkillTargets;
+        SkillExecution->BeginExecute();
+    } else {
+        SkillAbility->ApplyAbilityEffectsTo(Target);
+    }
+}
+
+void SpellAction::Finish() {
+    if (!IsDisposed()) {
+        const EndOnExit end(*this);
+        Creator->TriggerActionPoint(ActionPointType::PostSpell, *this);
+    }
+}
+
+}  // namespace Fraymo::Combat

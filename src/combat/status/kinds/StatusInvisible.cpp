@@ -1,0 +1,36 @@
+#include "combat/status/kinds/StatusInvisible.h"
+
+#include "combat/combatant/CombatContext.h"
+#include "combat/core/NumberText.h"
+#include "combat/skill/SkillSearchTarget.h"
+
+namespace Fraymo::Combat::inline Status {
+
+void StatusInvisible::ActivateAbility() {
+    ReadExtendParams(StatusConfigObject->ExtendParams, targetCount_, searchTimes_, angle_);
+    times_ = 0;
+}
+
+Combatants StatusInvisible::SelectTargetPolicy() {
+    const CombatEntity& owner = *OwnerEntity();
+    const Combatants enemies =
+        SkillSearchTarget::TargetFilterList(*CombatContext::Instance, owner, SkillAffectTargetType::EnemyTeam);
+    const Combatants inView = SkillSearchTarget::FindFarthestTargetsInAngleRange(owner, enemies, angle_, targetCount_);
+    ++times_;
+    return inView.empty() ? SkillSearchTarget::FindFarthestTargets(owner, enemies, targetCount_) : inView;
+}
+
+void StatusInvisible::Flash(CombatEntity& target) const {
+    CombatEntity& owner = *OwnerEntity();
+    Arena& arena = *CombatContext::Instance->Arena;
+    const auto cell = arena.SearchCloseUsableNode(target, owner.Side);
+    if (!cell) {
+        Log::Warning("CloneEntity: Can not found FreeGridPos");
+        return;
+    }
+
+    owner.ModelObject->SetPosition(arena.WorldPosition(*cell, owner.Side));
+    owner.Position = owner.ModelPosition();
+}
+
+}  // namespace Fraymo::Combat::inline Status
