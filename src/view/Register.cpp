@@ -5,11 +5,12 @@
 #include "view/model/FollowTop.h"
 #include "view/model/HeroTemplate.h"
 #include "view/model/HoleTemplate.h"
+#include "view/model/ShowFace.h"
 
 namespace Kivo {
 
 void RegisterView(TypeList& types) {
-    types.Add<HeroTemplate, PartTemplate, FollowTop, CoopTemplate, HoleTemplate, Bones>();
+    types.Add<HeroTemplate, PartTemplate, FollowTop, CoopTemplate, HoleTemplate, Bones, ShowFace>();
 }
 
 }  // namespace Kivo

@@ -62,12 +62,16 @@ private:
     void BakePart(const std::string& slotName, const Value& slot) {
         slot.AllowOnly({"socket", "bone", "pair", "triangles", "neighbour", "icon", "pose"});
         const Value& recipe = book_.File().At(slotName);
-        const Gltf::Meshes meshes = BuildPart(recipe, slot);
+
+        // A part is modelled around its socket, and baked where it sits on the plain skeleton.
+        const std::vector<Solid> solids = book_.Read(recipe, glm::translate(rig_.PositionOf(slot.At("socket"))));
+        const Gltf::Meshes meshes = BuildPart(solids, slot, recipe);
         const std::string name = set_ + '_' + slotName;
         const std::string& bone = slot.At("bone").AsText();
         const Mesh posed = Posed(meshes.fine, slot);
 
-        EmitIcon(name, meshes.fine, slot.At("icon"), recipe);
+        // In its icon it stands alone, with nothing to shade it.
+        EmitIcon(name, BuildMesh(solids, FineTolerance(), {.hasGround = false}), slot.At("icon"), recipe);
         wholeChicken_.Append(posed);
         if (FlagOr(slot, "pair", false)) {
             EmitPart(name + "_left", meshes, bone + 'L', recipe);
@@ -79,9 +83,9 @@ private:
         }
     }
 
-    /// A part is modelled around its socket, and baked where it sits on the plain skeleton.
-    Gltf::Meshes BuildPart(const Value& recipe, const Value& slot) const {
-        const std::vector<Solid> solids = book_.Read(recipe, glm::translate(rig_.PositionOf(slot.At("socket"))));
+    float FineTolerance() const { return ReadTolerance(anatomy_.At("fine")); }
+
+    Gltf::Meshes BuildPart(const std::vector<Solid>& solids, const Value& slot, const Value& recipe) const {
         const Value& neighbour = slot.At("neighbour");
         const Surroundings surroundings{
             .neighbours = {PlacedShape(Shapes::Ball(ReadVector<vec3>(neighbour.At("ball"))),
@@ -92,8 +96,7 @@ private:
         if (!tolerance) {
             recipe.Fail(fmt::format("the part has too many solids to fit into {} triangles", budget));
         }
-        return {BuildMesh(solids, *tolerance, surroundings),
-                BuildMesh(solids, ReadTolerance(anatomy_.At("fine")), surroundings)};
+        return {BuildMesh(solids, *tolerance, surroundings), BuildMesh(solids, FineTolerance(), surroundings)};
     }
 
     /// The part as it stands in the set's picture: turned about its bone, and on this body's socket.

@@ -23,9 +23,8 @@ using glm::vec4;
 constexpr int kLargestPicture = 1024;
 constexpr int kSamplesPerSide = 3;
 
-/// Fractions of the picture's width.
-constexpr float kMargin = 0.03f;
-constexpr float kOutlineWidth = 0.011f;
+constexpr float kMargin = 0.04f;  ///< Of the picture's width.
+constexpr float kOutlinePixels = 3.4f;
 
 /// The game's toon shader (src/engine/render) under the studio light, with the eye on +z. Keep the two alike.
 vec3 ToonShade(const Vertex& point) {
@@ -157,7 +156,7 @@ std::string RenderPortrait(const Mesh& mesh, const PortraitView& view) {
     FitInto(posed, static_cast<float>(samples));
 
     Canvas canvas(samples);
-    const float outline = kOutlineWidth * static_cast<float>(samples);
+    const float outline = kOutlinePixels * kSamplesPerSide;
     for (size_t first = 0; first < posed.indices.size(); first += 3) {
         const auto corner = [&](size_t index) { return posed.vertices[posed.indices[first + index]]; };
         canvas.Draw({corner(0), corner(1), corner(2)}, ToonShade);

@@ -30,8 +30,8 @@ std::vector<float> Sample(const Value& channels, std::string_view name, float re
 }
 
 /// `side` is 1, or -1 for the mirror image.
-Track ReadTrack(const Value& channels, vec3 rest, float side, const Clip& clip, bool loops) {
-    channels.AllowOnly({"x", "y", "z", "pitch", "yaw", "roll", "squash", "size"});
+Track ReadTrack(const Value& channels, const Bone& bone, float side, const Clip& clip, bool loops) {
+    channels.AllowOnly({"x", "y", "z", "pitch", "yaw", "roll", "flap", "squash", "size"});
     const auto sample = [&](std::string_view name, float atRest) {
         return Sample(channels, name, atRest, clip, loops);
     };
@@ -41,6 +41,7 @@ Track ReadTrack(const Value& channels, vec3 rest, float side, const Clip& clip, 
     const auto pitch = sample("pitch", 0);
     const auto yaw = sample("yaw", 0);
     const auto roll = sample("roll", 0);
+    const auto flap = sample("flap", 0);
     const auto squash = sample("squash", 1);
     const auto size = sample("size", 1);
     if (std::ranges::min(squash) <= 0) {
@@ -50,10 +51,12 @@ Track ReadTrack(const Value& channels, vec3 rest, float side, const Clip& clip, 
     Track track;
     for (size_t frame = 0; frame < clip.times.size(); ++frame) {
         if (channels.Find("x") || channels.Find("y") || channels.Find("z")) {
-            track.positions.push_back(rest + vec3(side * x[frame], y[frame], z[frame]));
+            track.positions.push_back(bone.offset + vec3(side * x[frame], y[frame], z[frame]));
         }
-        if (channels.Find("pitch") || channels.Find("yaw") || channels.Find("roll")) {
-            track.rotations.push_back(Engine::FromEuler({pitch[frame], side * yaw[frame], side * roll[frame]}));
+        if (channels.Find("pitch") || channels.Find("yaw") || channels.Find("roll") || channels.Find("flap")) {
+            const glm::quat turn = Engine::FromEuler({pitch[frame], yaw[frame], roll[frame]}) *
+                                   glm::angleAxis(glm::radians(flap[frame]), bone.hinge);
+            track.rotations.emplace_back(turn.w, turn.x, side * turn.y, side * turn.z);
         }
         if (channels.Find("squash") || channels.Find("size")) {
             // What is lost in height is gained in girth, so the volume stays.
@@ -109,14 +112,18 @@ vec3 Rig::PositionOf(int bone) const {
 }
 
 void Rig::ReadBone(const Value& entry) {
-    entry.AllowOnly({"name", "parent", "at", "mirror"});
+    entry.AllowOnly({"name", "parent", "at", "mirror", "hinge"});
     const Value* parentName = entry.Find("parent");
     const std::vector<int> parents = parentName ? Resolve(parentName->AsText(), *parentName) : std::vector{-1};
+    const vec3 hinge = Engine::Normalized(VectorOr(entry, "hinge", Bone().hinge));
+    if (hinge == vec3(0)) {
+        entry.Fail("a hinge needs a direction");
+    }
     const auto add = [&](const std::string& name, int parent, vec3 position) {
         if (std::ranges::count(bones_, name, &Bone::name) > 0) {
             entry.Fail(fmt::format("duplicate bone '{}'", name));
         }
-        bones_.push_back({name, parent, position - PositionOf(parent)});
+        bones_.push_back({name, parent, position - PositionOf(parent), hinge});
     };
 
     const std::string& name = entry.At("name").AsText();
@@ -149,8 +156,7 @@ Clip Rig::ReadClip(const std::string& name, const Value& description) const {
             if (std::ranges::count(clip.tracks, bone, &Track::bone) > 0) {
                 channels.Fail(fmt::format("the clip already moves '{}'", bones_[bone].name));
             }
-            clip.tracks.push_back(
-                ReadTrack(channels, bones_[bone].offset, side, clip, FlagOr(description, "loop", false)));
+            clip.tracks.push_back(ReadTrack(channels, bones_[bone], side, clip, FlagOr(description, "loop", false)));
             clip.tracks.back().bone = bone;
             side = -side;
         }

@@ -12,8 +12,9 @@ namespace Bake {
 
 struct Bone {
     std::string name;
-    int parent = -1;   ///< An index; parents come before their children.
-    glm::vec3 offset;  ///< From its parent, at rest.
+    int parent = -1;           ///< An index; parents come before their children.
+    glm::vec3 offset;          ///< From its parent, at rest.
+    glm::vec3 hinge{0, 0, 1};  ///< The axis about which it flaps; of a pair, the left one's.
 };
 
 /// One bone's movement, sampled at the times of its clip. What does not move is empty.

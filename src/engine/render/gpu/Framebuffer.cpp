@@ -102,6 +102,9 @@ Target ShadowBuffer::GetTarget() {
 void ShadowBuffer::BindDepth(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, depth_.Get());
+
+    // A texture made later in the picture would otherwise take the shadow map's place.
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace Engine::Gpu

@@ -6,6 +6,7 @@
 #include <glm/gtx/transform.hpp>
 
 #include "bake/models/recipes/Vectors.h"
+#include "bake/models/shapes/Curves.h"
 #include "engine/core/Math.h"
 
 namespace Bake {
@@ -67,6 +68,17 @@ std::vector<float> ReadRadii(const Value& value) {
     return radii;
 }
 
+std::vector<vec2> ReadOutline(const Value& value) {
+    std::vector<vec2> corners = ReadPoints<vec2>(value, 3);
+    if (corners.front() == corners.back()) {
+        corners.pop_back();
+    }
+    if (Curves::SignedArea(corners) == 0) {
+        value.Fail("the outline encloses no area");
+    }
+    return corners;
+}
+
 ShapePtr ReadShape(const Value& entry) {
     const float round = PositiveOr(entry, "round", kDefaultRound);
     if (const Value* radii = entry.Find("ball")) {
@@ -91,8 +103,7 @@ ShapePtr ReadShape(const Value& entry) {
         if (!entry.Find("thick") && !entry.Find("puff")) {
             entry.Fail("a slab needs 'thick' or 'puff'");
         }
-        return Shapes::Slab(ReadPoints<vec2>(*outline, 3), round, PositiveOr(entry, "thick", 0),
-                            PositiveOr(entry, "puff", 0));
+        return Shapes::Slab(ReadOutline(*outline), round, PositiveOr(entry, "thick", 0), PositiveOr(entry, "puff", 0));
     }
     if (const Value* halfSizes = entry.Find("lawn")) {
         return Shapes::Lawn(ReadPositive<vec2>(*halfSizes), ReadPositive<glm::vec1>(entry.At("patch")).x);
@@ -201,7 +212,7 @@ void RecipeBook::ReadDecal(const Value& entry, const Context& context, Solid& ta
             decal.stroke.emplace_back(point, 0);
         }
     } else if (const Value* outline = entry.Find("badge")) {
-        decal.badge = ReadPoints<vec2>(*outline, 3);
+        decal.badge = ReadOutline(*outline);
     } else {
         decal.radii = ReadPositive<vec2>(entry.At("spot"));
     }
