@@ -19,6 +19,8 @@ namespace {
 
 constexpr Color kEmptyScreen{0, 0, 0, 1};
 
+std::int64_t picturesDrawn = 0;
+
 Camera* CameraOnScreen() {
     Camera* deepest = nullptr;
     ActiveSet<Camera>::ForEach([&](Camera& camera) {
@@ -51,6 +53,7 @@ void DrawInto(const Gpu::Target& screen) {
         Gpu::SetScissor(std::nullopt);
     }
     RenderTexture::OnPictureDrawn();
+    ++picturesDrawn;
 }
 
 }  // namespace
@@ -78,6 +81,10 @@ Bitmap Rendering::Screenshot() {
         picture.pixels[alpha] = 255;
     }
     return picture;
+}
+
+std::int64_t Rendering::PictureCount() {
+    return picturesDrawn;
 }
 
 void RegisterRendering() {

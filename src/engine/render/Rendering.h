@@ -14,6 +14,9 @@ void DrawPicture();
 /// Draws a picture of the screen's size and returns it. Throws without a GL context.
 Bitmap Screenshot();
 
+/// How many pictures this process has drawn.
+std::int64_t PictureCount();
+
 }  // namespace Rendering
 
 /// Registers the components of this folder and the ".material" and ".glb" loaders.

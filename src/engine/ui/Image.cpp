@@ -93,7 +93,11 @@ void Image::Describe(Fields& fields) {
 void RawImage::Paint(Painter& painter, const Rect& rect) const {
     if (texture && !rect.IsEmpty()) {
         const Rect uv = Shapes::Crop(Sprite().uv, Vec2(texture->Width(), texture->Height()), rect.Size());
-        painter.AddPicture(*texture, rect, uv, InkOf(*this, rect, grey));
+        if (alphaTexture) {
+            painter.AddMaskedPicture(*texture, *alphaTexture, rect, uv, InkOf(*this, rect, grey));
+        } else {
+            painter.AddPicture(*texture, rect, uv, InkOf(*this, rect, grey));
+        }
     }
 }
 

@@ -60,6 +60,7 @@ inline EnumTable<Image::Fill> EnumNames(Image::Fill) {
 class RawImage final : public Graphic {
 public:
     Ref<Texture> texture;
+    Ref<Texture> alphaTexture;  ///< When set, its red channel replaces the alpha of `texture`.
     bool grey = false;
 
     void Paint(Painter& painter, const Rect& rect) const override;

@@ -37,6 +37,21 @@ void Entrance::Describe(Fields& fields) {
     fields("fadeSeconds", fadeSeconds_);
 }
 
+Flourish::Look Exit::CurrentLook() const {
+    const float eased = std::pow(Progress(Elapsed() - delay_, seconds_), 2.0f);
+    return {.offset = last_.offset * eased,
+            .scale = std::lerp(1.0f, last_.scale, eased),
+            .alpha = std::lerp(1.0f, last_.alpha, eased)};
+}
+
+void Exit::Describe(Fields& fields) {
+    fields("delay", delay_);
+    fields("seconds", seconds_);
+    fields("offset", last_.offset);
+    fields("scale", last_.scale);
+    fields("alpha", last_.alpha);
+}
+
 Flourish::Look IdleMotion::CurrentLook() const {
     const float rounds = period_ > 0 ? Elapsed() / period_ : 0;
     const float swing = (1 - std::cos(2 * std::numbers::pi_v<float> * rounds)) / 2;

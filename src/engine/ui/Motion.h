@@ -51,6 +51,18 @@ private:
     float fadeSeconds_ = 0;
 };
 
+/// Sees a widget off, some time after it was shown: to another scale, place or opacity, easing in. It stays there.
+class Exit final : public Motion {
+public:
+    Look CurrentLook() const override;
+    void Describe(Fields& fields) override;
+
+private:
+    float delay_ = 0;
+    float seconds_ = 0.25f;
+    Look last_;
+};
+
 /// Keeps a widget moving: a swing out and back, or a steady turn, once a period.
 class IdleMotion final : public Motion {
 public:

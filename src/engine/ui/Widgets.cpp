@@ -32,7 +32,7 @@ ListenerId OnClick(const Handle<GameObject>& widget, std::function<void()> liste
 void Widgets::Register() {
     ComponentRegistry::Add<Canvas, CanvasGroup, Mask, RectTransform, TouchArea>();
     ComponentRegistry::Add<HorizontalLayout, VerticalLayout, GridLayout>();
-    ComponentRegistry::Add<Image, RawImage, Text, Entrance, IdleMotion>();
+    ComponentRegistry::Add<Image, RawImage, Text, Entrance, Exit, IdleMotion>();
     ComponentRegistry::Add<Button, Dropdown, InputField, ScrollRect, Slider, Toggle, ToggleGroup>();
 
     RegisterSpriteLoaders();

@@ -2,13 +2,9 @@
 
 #include <optional>
 
-#include "engine/scene/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "game/player/Player.h"
 #include "game/unit/Unit.h"
-
-namespace Engine {
-struct RaycastHit;
-}
 
 namespace Kivo {
 

@@ -52,6 +52,9 @@ void main() {
             source.rgb = vec3(dot(source.rgb, vec3(0.3, 0.59, 0.11)));
         }
     }
+#ifdef MASKED
+    source = vec4(source.rgb, 1.0) * texture(glyphs, vUv).r;
+#endif
     result = source * vColor;
 })";
 
@@ -82,6 +85,14 @@ void Painter::AddPicture(Texture& texture, const Rect& rect, const Rect& uv, con
     if (!rect.IsEmpty()) {
         AddFan(texture, CornersOf(rect, uv), ink);
     }
+}
+
+void Painter::AddMaskedPicture(Texture& texture, Texture& mask, const Rect& rect, const Rect& uv, const Ink& ink) {
+    Flush();
+    mask_ = mask;
+    AddPicture(texture, rect, uv, ink);
+    Flush();
+    mask_ = nullptr;
 }
 
 void Painter::AddFan(Texture& texture, std::span<const Corner> corners, const Ink& ink) {
@@ -140,7 +151,8 @@ void Painter::Flush() {
         return;
     }
     using enum Gpu::Attribute::Type;
-    static Gpu::Shader shader("widgets", kVertexShader, kFragmentShader);
+    static Gpu::Shader plain("widgets", kVertexShader, kFragmentShader);
+    static Gpu::Shader masked("masked picture", kVertexShader, kFragmentShader, "#define MASKED");
     static Gpu::Geometry geometry(sizeof(Vertex),
                                   {{Float, 3, offsetof(Vertex, position)},
                                    {Float, 2, offsetof(Vertex, uv)},
@@ -153,9 +165,12 @@ void Painter::Flush() {
     if (picture_) {
         picture_->Bind(kPictureUnit);
     }
-    if (font_) {
+    if (mask_) {
+        mask_->Bind(kGlyphUnit);
+    } else if (font_) {
         font_->Atlas().Bind(kGlyphUnit);
     }
+    Gpu::Shader& shader = mask_ ? masked : plain;
     shader.Use();
     shader.Set("viewProjection", view_.viewProjection);
     shader.Set("picture", kPictureUnit);

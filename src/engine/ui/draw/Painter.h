@@ -37,6 +37,8 @@ public:
 
     /// `uv.min` belongs to the bottom left corner.
     void AddPicture(Texture& texture, const Rect& rect, const Rect& uv, const Ink& ink);
+    /// The red channel of `mask` is the opacity. It takes a draw call of its own.
+    void AddMaskedPicture(Texture& texture, Texture& mask, const Rect& rect, const Rect& uv, const Ink& ink);
     /// Triangles around the first corner.
     void AddFan(Texture& texture, std::span<const Corner> corners, const Ink& ink);
     void AddBlock(const Rect& rect, const Ink& ink);
@@ -70,6 +72,7 @@ private:
     std::optional<Rect> clip_;
 
     Ref<Texture> picture_;
+    Ref<Texture> mask_;
     Ref<Font> font_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
