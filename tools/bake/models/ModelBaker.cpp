@@ -9,6 +9,8 @@
 #include "bake/models/recipes/Mesher.h"
 #include "bake/models/recipes/RecipeBook.h"
 #include "bake/models/recipes/Vectors.h"
+#include "engine/asset/Assets.h"
+#include "engine/core/Log.h"
 
 namespace Bake {
 namespace {
@@ -64,6 +66,19 @@ std::vector<Job> ModelBaker::Plan(const ContentFolder& content) {
     std::ranges::move(JobPerFile(content.List("models/props", ".yaml"), BakeProps), back_inserter(jobs));
     std::ranges::move(JobPerFile(content.List("models/rigs", ".yaml"), BakeRigs), back_inserter(jobs));
     return jobs;
+}
+
+// Documents bring the props and rigs that they name into the check; only the tables name the parts.
+void ModelBaker::Check(const ContentFolder& /*content*/, const Catalogue& catalogue) {
+    for (const auto& [path, asset] : catalogue) {
+        try {
+            if (path.starts_with("Parts/")) {
+                Engine::Assets::LoadAny(path);
+            }
+        } catch (const std::exception& error) {
+            throw ContentError(asset.source, Engine::Log::Describe(error));
+        }
+    }
 }
 
 }  // namespace Bake

@@ -9,6 +9,7 @@ class ModelBaker final : public Baker {
 public:
     std::string Name() const override { return "models"; }
     std::vector<Job> Plan(const ContentFolder& content) override;
+    void Check(const ContentFolder& content, const Catalogue& catalogue) override;
 };
 
 }  // namespace Bake

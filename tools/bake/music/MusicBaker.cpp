@@ -13,7 +13,7 @@ namespace Bake {
 namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
-constexpr int kSampleRate = 44100;
+constexpr int kSampleRate = 32000;
 constexpr int kChannels = 2;
 
 /// Root mean square, as a share of full scale: about -20 dB.
