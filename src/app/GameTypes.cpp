@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "combat/Register.h"
+#include "config/Register.h"
 #include "framework/Register.h"
 #include "game/battle/Register.h"
 #include "game/player/Register.h"
@@ -12,6 +13,7 @@ namespace Kivo {
 TypeList GameTypes() {
     TypeList types;
     RegisterFramework(types);
+    RegisterConfig(types);
     RegisterPlayer(types);
     RegisterUnits(types);
     RegisterView(types);
