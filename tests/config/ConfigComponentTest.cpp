@@ -1,7 +1,7 @@
 #include "config/ConfigComponent.h"
 #include "config/Lookups.h"
 #include "config/Register.h"
-#include "framework/resource/ResourcesComponent.h"
+#include "engine/asset/Assets.h"
 #include "support/FrameworkTest.h"
 
 namespace Kivo {
@@ -18,8 +18,7 @@ struct TextsInMemory final : Legacy::IConfigLoader {
 };
 
 struct Config : Testing::FrameworkTest {
-    explicit Config(const std::filesystem::path& assets = Testing::BakedAssets())
-        : FrameworkTest(RegisterConfig, assets) {}
+    Config() : FrameworkTest(RegisterConfig, Testing::BakedAssets()) {}
 
     /// Loads the legacy categories, all empty but one.
     void LoadWithUnits(ConfigComponent& config, const std::optional<std::string>& units) {
@@ -36,10 +35,6 @@ struct Config : Testing::FrameworkTest {
     }
 };
 
-struct ConfigWithoutBundles : Config {
-    ConfigWithoutBundles() : Config("") {}
-};
-
 TEST_F(Config, TheBakedBundlesServeTheLookupsUntilTheComponentGoes) {
     const auto config = Game::Scene()->AddComponent<ConfigComponent>();
     Await(ConfigComponentSystem::LoadAsync(*config));
@@ -50,12 +45,14 @@ TEST_F(Config, TheBakedBundlesServeTheLookupsUntilTheComponentGoes) {
     EXPECT_THROW(GlobalConfigUtility::Setup(), cfg::TableError);
 }
 
-TEST_F(ConfigWithoutBundles, MissingTablesStopTheStart) {
-    const Testing::ExpectedLog log;
-    Game::Scene()->AddComponent<ResourcesComponent>();
+TEST_F(Config, ABrokenTableStopsTheStart) {
+    const auto broken = MakeRef<Engine::TextAsset>();
+    broken->text = R"([{"Id": 1}])";
+    Engine::Assets::Add("Tables/rank_tbrank", broken);
+
     const auto config = Game::Scene()->AddComponent<ConfigComponent>();
     EXPECT_THAT([&] { Await(ConfigComponentSystem::LoadAsync(*config)); },
-                ThrowsMessage<std::exception>(HasSubstr("item_tbitem")));
+                ThrowsMessage<std::exception>(HasSubstr("rank_tbrank: row 1: key Exp is missing")));
 }
 
 TEST_F(Config, LegacyCategoriesAreFiledByIdAndABrokenOneFailsTheLoad) {
