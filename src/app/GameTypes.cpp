@@ -1,5 +1,10 @@
 #include "app/GameTypes.h"
 
+#include "app/StartGame.h"
+#include "app/login/LoginHelper.h"
+#include "app/login/UILogin.h"
+#include "app/platform/PlatformSdkComponent.h"
+#include "shell/Register.h"
 #include "combat/Register.h"
 #include "config/Register.h"
 #include "framework/Register.h"
@@ -15,10 +20,15 @@ TypeList GameTypes() {
     RegisterFramework(types);
     RegisterConfig(types);
     RegisterPlayer(types);
+    RegisterShell(types);
     RegisterUnits(types);
     RegisterView(types);
     RegisterCombat(types);
     RegisterBattle(types);
+    RegisterStartUp(types);
+    RegisterLogin(types);
+    RegisterUILogin(types);
+    RegisterPlatformSdk(types);
     return types;
 }
 

@@ -56,6 +56,10 @@ enum : int {
     NoAD = 325,
     ConfirmQuit = 886,
     SaveUnreadable = 887,  ///< The login failed, and the save is untouched.
+    AccountReserved = 888,
+    WrongPassword = 889,
+    PlayTimeTitle = 890,
+    PlayTimeOver = 891,
 };
 
 /// The baker checks that each of these has a text.
@@ -103,7 +107,7 @@ inline constexpr std::array kAll{CostDiamondCompleteHatch,
                                  SuperHeroNotMatch,
                                  NoAD,
                                  ConfirmQuit,
-                                 SaveUnreadable};
+                                 SaveUnreadable, AccountReserved, WrongPassword, PlayTimeTitle, PlayTimeOver};
 
 }  // namespace LanguageID
 

@@ -4,7 +4,7 @@
 
 #include "config/Language.h"
 #include "engine/asset/Assets.h"
-#include "engine/scene/Scenes.h"
+#include "app/StartGame.h"
 #include "pilot/Screens.h"
 
 namespace Pilot::Game {
@@ -28,7 +28,7 @@ void ReplaceTable(const std::filesystem::path& file) {
 
 void Start(const Options& options) {
     std::ranges::for_each(options.tables, ReplaceTable);
-    Scenes::Load("Init");
+    Kivo::StartGame(options.platformLogin ? Kivo::LoginMode::Platform : Kivo::LoginMode::Account);
 }
 
 bool IsChangingScene() {

@@ -15,4 +15,9 @@ DromTask<bool> WaitAny(std::vector<DromTask<>> tasks, Ref<DromCancellationToken>
 /// A task for the next time `signal` is emitted. It is abandoned when the signal is cleared or destroyed first.
 DromTask<> WaitFor(Engine::Signal<>& signal);
 
+/// A task without a producer: awaiting it ends the waiting coroutine, and all that wait for that, without a word.
+inline DromTask<> Abandon() {
+    return DromTask<>::Create().Task();
+}
+
 }  // namespace Drom::DromTaskHelper

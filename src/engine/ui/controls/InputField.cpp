@@ -129,7 +129,7 @@ void InputField::Changed() {
 
 void InputField::Show() const {
     const std::u32string shown = std::u32string(text_).insert(caret_, composition_);
-    label_->SetText(Utf8::Encode(shown));
+    label_->SetText(Utf8::Encode(masked ? std::u32string(shown.size(), U'●') : shown));
     label_->cursor.reset();
     if (IsEditing()) {
         label_->cursor = {.underlineFrom = caret_, .caret = caret_ + composition_.size()};
@@ -143,6 +143,7 @@ void InputField::Describe(Fields& fields) {
     Selectable::Describe(fields);
     fields("characterLimit", characterLimit);
     fields("integerOnly", integerOnly);
+    fields("masked", masked);
     fields("label", label_);
     fields("placeholder", placeholder_);
 }

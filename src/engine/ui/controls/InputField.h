@@ -13,6 +13,7 @@ class InputField final : public Selectable {
 public:
     int characterLimit = 0;    ///< For typing; 0 is no limit.
     bool integerOnly = false;  ///< Digits, and a minus in front.
+    bool masked = false;       ///< Shows a dot for every character.
 
     Signal<const std::string&> onValueChanged;
     /// The enter key, or a touch elsewhere.
