@@ -4,13 +4,13 @@
 #include "app/login/LoginHelper.h"
 #include "app/login/UILogin.h"
 #include "app/platform/PlatformSdkComponent.h"
-#include "shell/Register.h"
 #include "combat/Register.h"
 #include "config/Register.h"
 #include "framework/Register.h"
 #include "game/battle/Register.h"
 #include "game/player/Register.h"
 #include "game/unit/Register.h"
+#include "shell/Register.h"
 #include "view/Register.h"
 
 namespace Kivo {

@@ -107,7 +107,11 @@ inline constexpr std::array kAll{CostDiamondCompleteHatch,
                                  SuperHeroNotMatch,
                                  NoAD,
                                  ConfirmQuit,
-                                 SaveUnreadable, AccountReserved, WrongPassword, PlayTimeTitle, PlayTimeOver};
+                                 SaveUnreadable,
+                                 AccountReserved,
+                                 WrongPassword,
+                                 PlayTimeTitle,
+                                 PlayTimeOver};
 
 }  // namespace LanguageID
 

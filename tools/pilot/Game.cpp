@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "app/StartGame.h"
 #include "config/Language.h"
 #include "engine/asset/Assets.h"
-#include "app/StartGame.h"
 #include "pilot/Screens.h"
 
 namespace Pilot::Game {

@@ -7,7 +7,7 @@
 #include "config/Language.h"
 #include "framework/screen/UIHelper.h"
 #include "game/player/PlayerComponent.h"
-#include "view/popups/UITips.h"
+#include "view/popups/Tips.h"
 
 namespace Kivo {
 namespace {

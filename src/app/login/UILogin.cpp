@@ -8,7 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
 #include "framework/screen/UIHelper.h"
-#include "view/popups/UITips.h"
+#include "view/popups/Tips.h"
 
 namespace Kivo {
 namespace {

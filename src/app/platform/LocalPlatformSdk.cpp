@@ -148,10 +148,7 @@ void LocalPlatformSdk::TrackEvent(const std::string& name, const std::string& pr
         return;
     }
     const Engine::Json entry{
-        {"time", TimeHelper::ClientNowSeconds()},
-        {"channel", config_.channel},
-        {"user", user_},
-        {"event", name},
+        {"time", TimeHelper::ClientNowSeconds()},        {"channel", config_.channel}, {"user", user_}, {"event", name},
         {"properties", Engine::Json::parse(properties)},
     };
     AppendToLog(entry.dump());

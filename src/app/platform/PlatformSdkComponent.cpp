@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "framework/screen/UICommonPopUpTips.h"
-#include "view/popups/UITips.h"
+#include "view/popups/Tips.h"
 
 namespace Kivo {
 namespace PlatformSdkComponentSystem {
@@ -225,7 +225,8 @@ void OnAnitAddictionCallback(PlatformSdkComponent& self, const PlatformSdk::Anti
 
     if (result.code != AntiAddictionCode::LoginSuccess) {
         SetLoginResult(self, false);
-        Game::EventSystem().Publish(EventType::OnSdkAntiAddiction{self.ZoneScene, result.code, GetAdultLimitTips(self)});
+        Game::EventSystem().Publish(
+            EventType::OnSdkAntiAddiction{self.ZoneScene, result.code, GetAdultLimitTips(self)});
     } else if (IsWorking(self) && self.UserProfile) {
         // At any other time a success would enter the farm a second time.
         SetLoginResult(self, true);
@@ -306,8 +307,8 @@ void PlatformSdkComponent::EventLevelUp(int level) {
 }
 
 void PlatformSdkComponent::EventMissionPass(int mission, int gold, int yuanbao, int level) {
-    const std::string properties =
-        fmt::format(R"({{"#mission":{},"#evt_gold":{},"#evt_yuanbao":{},"#evt_level":{}}})", mission, gold, yuanbao, level);
+    const std::string properties = fmt::format(R"({{"#mission":{},"#evt_gold":{},"#evt_yuanbao":{},"#evt_level":{}}})",
+                                               mission, gold, yuanbao, level);
     Note("EventMissionPass #game_evt, " + properties);
     Try("EventMissionPass", [&] { Sdk->TrackEvent("#game_evt", properties); });
 }

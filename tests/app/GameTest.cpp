@@ -1,0 +1,48 @@
+#include "app/GameTest.h"
+
+#include "app/login/LoginHelper.h"
+
+namespace Kivo {
+
+void GameTest::Start(LoginMode login, const std::function<void()>& beforeStart) {
+    runtime_.emplace(Engine::RuntimeOptions{
+        .assets = Testing::BakedAssets(), .data = data.path, .virtualClockMs = Testing::kClockStartMs});
+    if (beforeStart) {
+        beforeStart();
+    }
+    StartGame(login);
+    RunFor(200);
+}
+
+void GameTest::Quit() {
+    runtime_.reset();
+}
+
+void GameTest::RunFor(int milliseconds) {
+    for (int tick = 0; tick * 1000 < milliseconds * Engine::Time::kTicksPerSecond; ++tick) {
+        runtime_->Tick();
+    }
+}
+
+void GameTest::Login(std::string account, std::string password) {
+    LoginHelper::Login(*ZoneScene(), std::move(account), std::move(password)).Coroutine();
+    RunFor(1000);
+}
+
+Ref<Scene> GameTest::ZoneScene() {
+    return Game::Scene()->Children().at(0).As<Scene>();
+}
+
+Ref<Scene> GameTest::CurrentScene() {
+    return CurrentScenesComponentSystem::CurrentScene(*ZoneScene());
+}
+
+Ref<PlayerComponent> GameTest::Player() {
+    return ZoneScene()->GetComponent<PlayerComponent>();
+}
+
+bool GameTest::IsAtLogin() {
+    return static_cast<bool>(UIHelper::Get(ZoneScene(), UIType::UILogin));
+}
+
+}  // namespace Kivo

@@ -1,0 +1,166 @@
+#include <fstream>
+
+#include "app/EnterLobby.h"
+#include "app/GameTest.h"
+#include "app/platform/PlatformSdkComponent.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/Prefs.h"
+#include "shell/SceneBGM.h"
+#include "shell/SceneChange.h"
+#include "shell/SoundComponent.h"
+
+namespace Kivo {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+namespace Prefs = Engine::Prefs;
+
+struct AccountLogin : GameTest {};
+
+struct PlatformLogin : GameTest {
+    /// As after a crash: the platform still has its session.
+    void StartLoggedIn() {
+        Start(LoginMode::Platform, [] { Prefs::SetInt("platform:session", 1); });
+        RunFor(1000);
+    }
+};
+
+struct Shell : GameTest {};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(AccountLogin, TheStoresOwnKeysAreNoAccountNames) {
+    Start();
+    for (const char* name : {"cdkey", "MusicMute", "SoundMute", "SoundVolume", "password:100", "platform:0123"}) {
+        Login(name);
+        EXPECT_TRUE(IsAtLogin()) << name;
+        EXPECT_FALSE(Player()) << name;
+    }
+}
+
+TEST_F(AccountLogin, TheFirstPasswordBindsAndIsNotStored) {
+    Start();
+    Login("hen");
+    Start();
+    Login("hen", "corn and barley");
+    EXPECT_FALSE(IsAtLogin());
+    Quit();
+    EXPECT_THAT(ReadFile(data.path / "prefs.db"), Not(HasSubstr("corn and barley")));
+
+    Start();
+    for (const char* wrong : {"", "corn"}) {
+        Login("hen", wrong);
+        EXPECT_FALSE(Player());
+    }
+    Login("hen", "corn and barley");
+    EXPECT_FALSE(IsAtLogin());
+}
+
+TEST_F(AccountLogin, ASecondAccountReplacesTheFirstOnlyWhenItsRecordLoads) {
+    Start(LoginMode::Account, [] { Prefs::SetString("broken", "{not a save"); });
+    Login("first");
+    Player()->Player->Exp = 3;
+    const Ref<Scene> firstFarm = CurrentScene();
+    {
+        Testing::ExpectedLog log;
+        Login("broken", "secret");
+        EXPECT_EQ(log.errors.size(), 1);
+    }
+    EXPECT_EQ(Player()->Player->Account, "first");
+    EXPECT_EQ(PlayerComponent::Instance, Player());
+    EXPECT_FALSE(firstFarm->IsDisposed());
+
+    Login("second");
+    EXPECT_EQ(Player()->Player->Exp, 0);
+    EXPECT_TRUE(firstFarm->IsDisposed());
+
+    Start();
+    Login("first");
+    EXPECT_EQ(Player()->Player->Exp, 3);
+    EXPECT_EQ(Prefs::GetString("broken"), "{not a save");
+    EXPECT_FALSE(Prefs::HasKey("password:broken"));
+}
+
+TEST_F(PlatformLogin, ARepeatedSuccessDoesNotEnterTheFarmAgain) {
+    StartLoggedIn();
+    const Ref<Scene> farm = CurrentScene();
+    PlatformSdkComponentSystem::OnAnitAddictionCallback(*PlatformSdkComponent::Instance,
+                                                        {AntiAddictionCode::LoginSuccess});
+    RunFor(100);
+    EXPECT_FALSE(farm->IsDisposed());
+}
+
+TEST_F(PlatformLogin, AnalyticsAreLoggedAndTheirFailureStopsNothing) {
+    const std::filesystem::path analytics = data.path / "analytics.jsonl";
+    std::filesystem::create_directory(analytics);
+    {
+        Testing::ExpectedLog log;
+        StartLoggedIn();
+        EXPECT_THAT(log.errors, Contains(HasSubstr("EventLevelUp Error:507")));
+    }
+    EXPECT_TRUE(Player()->isLoaded);
+
+    std::filesystem::remove(analytics);
+    for (int i = 0; i < 5000; ++i) {
+        Analytics::Instance->EventMissionPass(1, 2, 3, 4);
+    }
+    EXPECT_THAT(ReadFile(analytics), HasSubstr(R"({"#mission":1,"#evt_gold":2,"#evt_yuanbao":3,"#evt_level":4})"));
+    EXPECT_LE(std::filesystem::file_size(analytics), 256 * 1024);
+}
+
+TEST_F(Shell, BrokenTablesOrAMissingSceneStopTheGameWithAReason) {
+    Testing::ExpectedLog log;
+    Start(LoginMode::Account, [] { Engine::Assets::Add("Tables/egg_tbegg", MakeRef<Engine::TextAsset>()); });
+    EXPECT_EQ(Engine::Application::ExitCode(), 1);
+    EXPECT_THAT(log.errors, Contains(HasSubstr("egg_tbegg")));
+
+    Start();
+    Login("100");
+    DromTask<Ref<Scene>> change = SceneChangeHelper::SceneChangeTo(*ZoneScene(), "Moon", IdGenerater::GenerateId());
+    RunFor(200);
+    EXPECT_THROW(change.GetResult(), std::runtime_error);
+    EXPECT_EQ(Engine::Application::ExitCode(), 1);
+
+    Start();
+    EXPECT_TRUE(Prefs::HasKey("100"));
+}
+
+TEST_F(Shell, OfTwoOverlappingSceneChangesOnlyTheLaterArrives) {
+    Start();
+    Login("100");
+    for (int gapMs = 0; gapMs < 100; gapMs += 16) {
+        EnterLobbyHelper::EnterLobbyAsync(*ZoneScene()).Coroutine();
+        RunFor(gapMs);
+        const DromTask<> later = EnterLobbyHelper::EnterLobbyAsync(*ZoneScene());
+        RunFor(1000);
+        EXPECT_TRUE(later.IsCompleted()) << gapMs;
+    }
+}
+
+TEST_F(Shell, TheFarmPlaysOneTuneAtTheStoredVolume) {
+    Start(LoginMode::Account, [] {
+        Prefs::SetFloat(SoundKey::SoundVolume, 1.7f);
+        Prefs::SetInt(SoundKey::MusicMute, 1);
+    });
+    Login("100");
+    SoundComponent& sound = *Game::Scene()->GetComponent<SoundComponent>();
+    const Handle<SoundData> tune = sound.clips.at(CurrentScene()->GetComponent<SceneBGMComponent>()->PlayingSound);
+    EXPECT_TRUE(tune->IsPlaying());
+    EXPECT_TRUE(tune->Mute());
+    EXPECT_EQ(tune->Volume(), 1);
+
+    SoundComponentSystem::SetSoundVolume(sound, 0.25f);
+    EXPECT_EQ(tune->Volume(), 0.25f);
+
+    CurrentScene()->Dispose();
+    RunFor(20);
+    EXPECT_FALSE(tune);
+}
+
+}  // namespace
+}  // namespace Kivo
