@@ -10,7 +10,7 @@
 namespace Bake {
 
 BakerList AllBakers() {
-    const std::vector<std::string> documentFolders = {"effects", "scenes", "screens", "templates"};
+    const std::vector<std::string> documentFolders = {"effects", "scenes", "screens", "skills", "templates"};
 
     BakerList bakers;
     bakers.push_back(std::make_unique<MusicBaker>());

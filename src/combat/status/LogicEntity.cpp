@@ -32,6 +32,10 @@ void LogicEntity::ApplyEffect() {
     firing_.Run([this] {
         StatusAbility& status = *GetParent<StatusAbility>();
         CombatEntity& owner = *status.OwnerEntity();
+        if (owner.IsDie() && Effect.As<CureEffect>()) {
+            return;
+        }
+
         const Ref<DamageEffect> damage = Effect.As<DamageEffect>();
         if (!damage) {
             status.ApplyEffectTo(owner, Effect);

@@ -14,7 +14,8 @@ public:
     /// Starts listening or counting. An instant effect fires now, and this entity is gone afterwards.
     void Arm();
 
-    /// Damage comes from the status's caster, or from its owner when it has none. An effect never sets itself off.
+    /// Damage comes from the status's caster, or from its owner when it has none. The dead are not cured, and an
+    /// effect never sets itself off.
     void ApplyEffect();
 
     Ref<Combat::Effect> Effect;

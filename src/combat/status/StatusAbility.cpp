@@ -1,6 +1,7 @@
 #include "combat/status/StatusAbility.h"
 
 #include "combat/combatant/AnimationComponent.h"
+#include "combat/combatant/CombatContext.h"
 #include "combat/core/ExpressionHelper.h"
 #include "combat/core/NumberText.h"
 #include "combat/movement/MoveComponent.h"
@@ -76,7 +77,7 @@ void StatusAbility::Forbid() {
 void StatusAbility::Allow() {
     CombatEntity& owner = *OwnerEntity();
     owner.ActionControlType = Without(owner.ActionControlType, StatusConfigObject->ActionControlType);
-    if (owner.Moveable()) {
+    if (owner.Moveable() && !CombatContext::Instance->IsGameOver()) {
         owner.GetComponent<MoveComponent>()->EnableMove();
         owner.GetComponent<AnimationComponent>()->Move();
     }
