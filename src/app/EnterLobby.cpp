@@ -1,5 +1,8 @@
 #include "app/EnterLobby.h"
 
+#include "game/unit/MapComponent.h"
+#include "game/world/UnitBuilders.h"
+#include "game/world/hole/OnlineReward.h"
 #include "shell/SceneBGM.h"
 #include "shell/SceneChange.h"
 
@@ -8,7 +11,11 @@ namespace Kivo {
 DromTask<> EnterLobbyHelper::EnterLobbyAsync(Scene& zoneScene) {
     const Ref<Scene> scene =
         co_await SceneChangeHelper::SceneChangeTo(zoneScene, std::string(SceneName::Home), IdGenerater::GenerateId());
+    scene->AddComponent<MapComponent>();
+    const Ref<UnitComponent> units = scene->AddComponent<UnitComponent>();
+    scene->AddComponent<OnlineComponent>();
     scene->AddComponent<SceneBGMComponent>();
+    UnitComponentSystem::InitUnits(*units);
 
     Game::EventSystem().Publish(Events::EnterLobbyFinish{zoneScene, scene});
 }

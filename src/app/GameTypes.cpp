@@ -10,6 +10,7 @@
 #include "game/battle/Register.h"
 #include "game/player/Register.h"
 #include "game/unit/Register.h"
+#include "game/world/Register.h"
 #include "shell/Register.h"
 #include "view/Register.h"
 
@@ -23,6 +24,7 @@ TypeList GameTypes() {
     RegisterShell(types);
     RegisterUnits(types);
     RegisterView(types);
+    RegisterWorld(types);
     RegisterCombat(types);
     RegisterBattle(types);
     RegisterStartUp(types);
