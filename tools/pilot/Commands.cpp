@@ -6,8 +6,10 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/WidgetInput.h"
 #include "engine/ui/controls/InputField.h"
+#include "pilot/Game.h"
 #include "pilot/Monkey.h"
 #include "pilot/Screens.h"
+#include "pilot/Units.h"
 
 namespace Pilot {
 
@@ -53,6 +55,15 @@ void Tap(Flight& flight, Arguments& arguments) {
 void Hold(Flight& flight, Arguments& arguments) {
     const Vec2 point = Screens::TouchPoint(*TakeWidget(arguments));
     flight.Press(point, arguments.Count("MS"));
+}
+
+void TapUnit(Flight& flight, Arguments& arguments) {
+    Units::Tap(flight, Units::TakeName(arguments));
+}
+
+void DragUnit(Flight& flight, Arguments& arguments) {
+    const Units::Name carried = Units::TakeName(arguments);
+    Units::Carry(flight, carried, Units::TakeName(arguments));
 }
 
 void RawTouch(Flight& flight, Arguments& arguments) {
@@ -101,6 +112,10 @@ void AwaitGone(Flight& flight, Arguments& arguments) {
     Await(flight, arguments, [path = arguments.Word("PATH")] { return !Screens::IsShown(path); });
 }
 
+void AwaitUnit(Flight& flight, Arguments& arguments) {
+    Await(flight, arguments, [unit = Units::TakeName(arguments)] { return Units::IsShown(unit); });
+}
+
 // Looking
 
 void Expect(Flight& /*flight*/, Arguments& arguments) {
@@ -127,6 +142,14 @@ void PrintScreens(Flight& flight, Arguments& /*arguments*/) {
     flight.Print(fmt::to_string(fmt::join(names, " ")));
 }
 
+void PrintPlayer(Flight& flight, Arguments& /*arguments*/) {
+    flight.Print(Game::SaveText());
+}
+
+void PrintUnits(Flight& flight, Arguments& /*arguments*/) {
+    flight.Print(Game::UnitsAsJson());
+}
+
 void PrintText(Flight& flight, Arguments& arguments) {
     flight.Print(Screens::TextOf(*TakeWidget(arguments)));
 }
@@ -138,7 +161,7 @@ void PrintTree(Flight& flight, Arguments& arguments) {
 }
 
 void Print(Flight& flight, Arguments& arguments) {
-    const auto print = Choose<Command>({{"screens", PrintScreens}, {"text", PrintText}, {"tree", PrintTree}},
+    const auto print = Choose<Command>({{"screens", PrintScreens}, {"player", PrintPlayer}, {"text", PrintText}, {"tree", PrintTree}, {"units", PrintUnits}},
                                        arguments.Word("what to print"));
     print(flight, arguments);
 }
@@ -150,6 +173,8 @@ void RunCommand(Flight& flight, std::string_view name, Arguments& arguments) {
         {
             {"tap", Tap},
             {"hold", Hold},
+            {"tap-unit", TapUnit},
+            {"drag-unit", DragUnit},
             {"touch", RawTouch},
             {"type", TypeText},
             {"back", Back},
@@ -157,6 +182,7 @@ void RunCommand(Flight& flight, std::string_view name, Arguments& arguments) {
             {"skip", SkipClock},
             {"await", AwaitShown},
             {"await-gone", AwaitGone},
+            {"await-unit", AwaitUnit},
             {"expect", Expect},
             {"print", Print},
             {"shot", Shot},

@@ -5,6 +5,7 @@
 #include "pilot/Commands.h"
 #include "pilot/Game.h"
 #include "pilot/Screens.h"
+#include "pilot/Units.h"
 
 namespace Pilot {
 
@@ -81,7 +82,10 @@ private:
         if (flight_.Draw(10) == 0) {
             return Anywhere();
         }
-        const std::vector<Vec2> points = LiveWidgets();
+        std::vector<Vec2> points = flight_.Draw(2) == 0 ? Units::InReach() : std::vector<Vec2>{};
+        if (points.empty()) {
+            points = LiveWidgets();
+        }
         return points.empty() ? Anywhere() : Pick(points);
     }
 

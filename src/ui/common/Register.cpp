@@ -1,0 +1,11 @@
+#include "ui/common/Register.h"
+
+#include "ui/common/UITopBar.h"
+
+namespace Kivo {
+
+void RegisterCommonScreens(TypeList& types) {
+    RegisterUITopBar(types);
+}
+
+}  // namespace Kivo

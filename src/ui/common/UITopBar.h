@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "framework/Game.h"
+
+namespace Kivo {
+
+namespace Events {
+
+/// The top bar's settings button was tapped.
+struct SettingsClick {
+    Ref<Drom::Scene> Scene;
+};
+
+/// A gain has finished flying into the top bar.
+struct TopBarEffectCompleted {
+    Ref<Drom::Scene> Scene;
+};
+
+}  // namespace Events
+
+/// The widgets of the top bar.
+struct UITopBar {
+    Handle<Engine::Image> LevelProgress;
+    Handle<GameObject> LevelNum;
+    Handle<GameObject> ExpIcon;
+    Handle<GameObject> HeroNum;
+    Handle<GameObject> GoldNum;
+    Handle<GameObject> GoldIcon;
+    Handle<GameObject> DiamondNum;
+    Handle<GameObject> DiamondIcon;
+    Handle<GameObject> SetButton;
+};
+
+/// The strip above the farm and the arena: level, chickens, gold and diamonds. It follows the player's record by
+/// itself, and goes with its scene.
+struct UITopBarComponent final : Entity, IAwake<> {
+    UITopBar topBar;
+    int showRef = 1;  ///< The bar is shown while this is above 0.
+};
+
+namespace UITopBarComponentSystem {
+
+/// Rewrites every value. The chickens are those of the yard on the farm, and those of the team in a battle.
+void SetTopBar(const UITopBarComponent& self);
+
+void AddrefShow(UITopBarComponent& self);
+void DerefShow(UITopBarComponent& self);
+
+/// Flies a gain of `num` that is already in the record to its counter. `id` is one of `ResouceIDs`.
+DromTask<> PlayEffect(UITopBarComponent& self, int id, int num);
+
+}  // namespace UITopBarComponentSystem
+
+/// All but `Create` do nothing, or give nothing, when the scene is gone or has no top bar.
+namespace UITopBarHelper {
+
+DromTask<Ref<UITopBarComponent>> Create(Ref<Scene> domainScene);
+Ref<UITopBarComponent> Get(const Ref<Scene>& domainScene);
+
+/// A screen that needs the whole display calls `Hide` when it opens and `Show` when it closes.
+void Show(const Ref<Scene>& domainScene);
+void Hide(const Ref<Scene>& domainScene);
+
+Handle<Engine::RectTransform> GetExpRect(const Ref<Scene>& domainScene);
+Handle<Engine::RectTransform> GetGoldRect(const Ref<Scene>& domainScene);
+Handle<Engine::RectTransform> GetDiamondRect(const Ref<Scene>& domainScene);
+
+}  // namespace UITopBarHelper
+
+void RegisterUITopBar(TypeList& types);
+
+}  // namespace Kivo

@@ -1,0 +1,62 @@
+#include "ui/home/breeding/MatchPanel.h"
+
+#include "config/Language.h"
+#include "game/player/Goods.h"
+#include "game/unit/UnitComponent.h"
+#include "game/world/Farm.h"
+#include "view/cells/UINumericHelper.h"
+
+namespace Kivo::MatchPanelSystem {
+namespace {
+
+using HomePanelSystem::Tip;
+using PlayerComponentUtility::PlayerOf;
+
+Ref<Unit> CoopOf(const MatchPanel& self) {
+    return UnitComponentSystem::GetCoop(Farm::Units(self), self.coopID);
+}
+
+}  // namespace
+
+void Show(MatchPanel& self, int coopID) {
+    self.coopID = coopID;
+    SetText(self.CostNum, GetMatchCostGold(self));
+    HomePanelSystem::Show(self, CoopOf(self)->Position());
+}
+
+Ref<MatchComponent> GetMatchComponent(const MatchPanel& self) {
+    return CoopOf(self)->GetComponent<MatchComponent>();
+}
+
+int GetMatchCostGold(const MatchPanel& self) {
+    return UINumericHelper::GetMatchCostGold(PlayerOf(self)->Player->IncubationTimes);
+}
+
+bool Pay(const MatchPanel& self) {
+    const int price = GetMatchCostGold(self);
+    if (PlayerComponentSystem::GetGoods(*PlayerOf(self), ResouceIDs::GOLD) < price) {
+        Tip(self, LanguageID::GoldNotEnough);
+        return false;
+    }
+    const bool paid = PlayerComponentSystem::DelGoods(*PlayerOf(self), ResouceIDs::GOLD, price);
+    Tip(self, paid ? LanguageID::StartMatch : LanguageID::CostGoldFailed);
+    return paid;
+}
+
+void ConfirmPending(MatchPanel& self) {
+    const Ref<MatchComponent> match = GetMatchComponent(self);
+    if (!MatchComponentSystem::AwaitsFee(*match)) {
+        Tip(self, LanguageID::NotMatchIdleChicken);
+        CancelPending(self);
+    } else if (Pay(self)) {
+        self.UI->SetActive(false);
+        MatchComponentSystem::MatchPair(*match);
+    }
+}
+
+void CancelPending(MatchPanel& self) {
+    self.UI->SetActive(false);
+    MatchComponentSystem::CancelMatch(*GetMatchComponent(self));
+}
+
+}  // namespace Kivo::MatchPanelSystem
