@@ -5,6 +5,8 @@
 #include "game/world/hole/OnlineReward.h"
 #include "shell/SceneBGM.h"
 #include "shell/SceneChange.h"
+#include "ui/common/UITopBar.h"
+#include "ui/home/UIHomeUtility.h"
 
 namespace Kivo {
 
@@ -17,6 +19,8 @@ DromTask<> EnterLobbyHelper::EnterLobbyAsync(Scene& zoneScene) {
     scene->AddComponent<SceneBGMComponent>();
     UnitComponentSystem::InitUnits(*units);
 
+    co_await UIHomeUtility::CreateHomeUI(scene);
+    co_await UITopBarHelper::Create(scene);
     Game::EventSystem().Publish(Events::EnterLobbyFinish{zoneScene, scene});
 }
 

@@ -12,6 +12,9 @@
 #include "game/unit/Register.h"
 #include "game/world/Register.h"
 #include "shell/Register.h"
+#include "ui/chicken/Register.h"
+#include "ui/common/Register.h"
+#include "ui/home/Register.h"
 #include "view/Register.h"
 
 namespace Kivo {
@@ -27,6 +30,9 @@ TypeList GameTypes() {
     RegisterWorld(types);
     RegisterCombat(types);
     RegisterBattle(types);
+    RegisterCommonScreens(types);
+    RegisterChickenScreens(types);
+    RegisterHomeScreens(types);
     RegisterStartUp(types);
     RegisterLogin(types);
     RegisterUILogin(types);

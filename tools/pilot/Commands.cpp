@@ -161,7 +161,11 @@ void PrintTree(Flight& flight, Arguments& arguments) {
 }
 
 void Print(Flight& flight, Arguments& arguments) {
-    const auto print = Choose<Command>({{"screens", PrintScreens}, {"player", PrintPlayer}, {"text", PrintText}, {"tree", PrintTree}, {"units", PrintUnits}},
+    const auto print = Choose<Command>({{"screens", PrintScreens},
+                                        {"player", PrintPlayer},
+                                        {"text", PrintText},
+                                        {"tree", PrintTree},
+                                        {"units", PrintUnits}},
                                        arguments.Word("what to print"));
     print(flight, arguments);
 }

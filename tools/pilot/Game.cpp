@@ -2,14 +2,20 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/StartGame.h"
 #include "config/Language.h"
 #include "engine/asset/Assets.h"
+#include "game/player/PlayerComponent.h"
+#include "game/player/save/SaveText.h"
+#include "game/unit/UnitComponent.h"
 #include "pilot/Screens.h"
 
 namespace Pilot::Game {
 
 using namespace Engine;
+using namespace Kivo;
 
 namespace {
 
@@ -24,11 +30,39 @@ void ReplaceTable(const std::filesystem::path& file) {
     Assets::Add(path, table);
 }
 
+/// What a script calls the unit by: its coop index or its record's id. 0 for a building that has neither.
+int ScriptId(const UnitComponent& units, const Unit& unit) {
+    for (const auto* ids : {&units.HeroIds, &units.EggIds, &units.CoopIds, &units.CurseCoopIds}) {
+        if (const auto found = ids->find(unit.Id); found != ids->end()) {
+            return found->second;
+        }
+    }
+    return 0;
+}
+
+Json Describe(const Unit& unit, int id) {
+    static constexpr std::array kKinds{"player",    "hole",   "coop",      "egg",   "hero",
+                                       "curseCoop", "cloner", "incubator", "house", "researchCenter"};
+    static constexpr std::array kStates{"idle", "drag", "match"};
+    const glm::dvec3 position = glm::round(glm::dvec3(unit.Position()) * 1000.0) / 1000.0;
+    return {
+        {"kind", kKinds.at(static_cast<size_t>(unit.type) - static_cast<size_t>(UnitType::Player))},
+        {"id", id},
+        {"position", {position.x, position.y, position.z}},
+        {"state", kStates.at(static_cast<size_t>(unit.state))},
+    };
+}
+
 }  // namespace
 
 void Start(const Options& options) {
     std::ranges::for_each(options.tables, ReplaceTable);
-    Kivo::StartGame(options.platformLogin ? Kivo::LoginMode::Platform : Kivo::LoginMode::Account);
+    StartGame(options.platformLogin ? LoginMode::Platform : LoginMode::Account);
+}
+
+Ref<Scene> CurrentScene() {
+    const Ref<PlayerComponent> player = PlayerComponent::Instance;
+    return IsAlive(player) ? PlayerComponentSystem::CurrentScene(*player) : nullptr;
 }
 
 bool IsChangingScene() {
@@ -37,7 +71,26 @@ bool IsChangingScene() {
 
 bool IsAskingToQuit() {
     const Screens::Widget question = Screens::Find("UICommonPopUpTips/text");
-    return question && Screens::TextOf(*question) == Kivo::Language::GetString(Kivo::LanguageID::ConfirmQuit);
+    return question && Screens::TextOf(*question) == Language::GetString(LanguageID::ConfirmQuit);
+}
+
+std::string SaveText() {
+    if (!IsAlive(PlayerComponent::Instance)) {
+        throw std::runtime_error("nobody is logged in");
+    }
+    return Kivo::SaveText::Write(*PlayerComponent::Instance->Player);
+}
+
+std::string UnitsAsJson() {
+    Json list = Json::array();
+    const Ref<Scene> scene = CurrentScene();
+    if (const Ref<UnitComponent> farm = scene ? scene->GetComponent<UnitComponent>() : nullptr) {
+        for (const Ref<Entity>& child : farm->Children()) {
+            const Unit& unit = *child.As<Unit>();
+            list.push_back(Describe(unit, ScriptId(*farm, unit)));
+        }
+    }
+    return list.dump();
 }
 
 }  // namespace Pilot::Game

@@ -1,16 +1,26 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
+#include "framework/Game.h"
 #include "pilot/Options.h"
 
-/// All that the pilot knows of Kivo itself. The rest of it knows only the engine.
+/// What the pilot knows of the running game as a whole.
 namespace Pilot::Game {
 
 /// Starts the game on the running engine, as `kivo` does.
 void Start(const Options& options);
 
+/// The farm or the battle; empty before the login.
+Engine::Ref<Drom::Scene> CurrentScene();
+
 bool IsChangingScene();
 bool IsAskingToQuit();
+
+/// The player's record as it would be saved. Throws before the login.
+std::string SaveText();
+
+/// The units of the current scene, as a list on one line.
+std::string UnitsAsJson();
 
 }  // namespace Pilot::Game

@@ -30,8 +30,12 @@ constexpr float kSideMargin = 0.15f;
 Ref<Unit> FindUnit(const UnitComponent& units, const Name& name) {
     const auto idIn = [&](const std::map<int, int64_t>& ids) { return ids.contains(name.id) ? ids.at(name.id) : 0; };
     const std::map<std::string, int64_t> unitIds{
-        {"coop", idIn(units.CoopEntities)}, {"hero", idIn(units.HeroEntities)}, {"egg", idIn(units.EggEntities)},
-        {"hole", units.Hole},               {"house", units.House},             {"incubator", units.Incubator},
+        {"coop", idIn(units.CoopEntities)},
+        {"hero", idIn(units.HeroEntities)},
+        {"egg", idIn(units.EggEntities)},
+        {"hole", units.Hole},
+        {"house", units.House},
+        {"incubator", units.Incubator},
     };
     return UnitComponentSystem::Get(units, unitIds.at(name.kind));
 }
@@ -47,7 +51,8 @@ std::vector<Handle<GameObject>> Find(const Name& name) {
     }
     const Ref<Scene> scene = Game::CurrentScene();
     const Ref<UnitComponent> units = scene ? scene->GetComponent<UnitComponent>() : nullptr;
-    if (const Ref<Unit> unit = units ? FindUnit(*units, name) : nullptr; unit && ObjectOf(*unit)->IsActiveInHierarchy()) {
+    if (const Ref<Unit> unit = units ? FindUnit(*units, name) : nullptr;
+        unit && ObjectOf(*unit)->IsActiveInHierarchy()) {
         objects.push_back(ObjectOf(*unit));
     }
     return objects;
@@ -67,7 +72,8 @@ bool ReachesWorld(Vec2 point) {
 }
 
 Handle<GameObject> ObjectAt(Vec2 point) {
-    const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(point), kFarthestHit, ~LayerMask(Layer::AirWall));
+    const auto hit =
+        Physics::Raycast(Camera::Main()->ScreenPointToRay(point), kFarthestHit, ~LayerMask(Layer::AirWall));
     return hit ? Handle(hit->collider->Owner()) : nullptr;
 }
 
@@ -78,9 +84,9 @@ std::optional<Vec2> PointOn(const GameObject& object) {
         return std::nullopt;
     }
     const Bounds bounds = collider->WorldBounds();
-    constexpr Vec3 kPlaces[] = {{0, 0, 0},     {0, 0.7f, 0},    {0, 0, -0.7f},       {-0.6f, 0, 0},
+    constexpr Vec3 kPlaces[] = {{0, 0, 0},    {0, 0.7f, 0},    {0, 0, -0.7f},       {-0.6f, 0, 0},
                                 {0.6f, 0, 0}, {0, 0.7f, 0.6f}, {-0.6f, 0.6f, 0.5f}, {0.6f, 0.6f, 0.5f}};
-    for (const Vec3 place : kPlaces) {
+    for (const Vec3& place : kPlaces) {
         const Vec2 point = Camera::Main()->WorldToScreenPoint(bounds.Center() + place * bounds.Extents());
         if (ReachesWorld(point) && ObjectAt(point) == &object) {
             return point;

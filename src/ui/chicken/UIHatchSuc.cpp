@@ -12,8 +12,8 @@
 #include "game/player/Heroes.h"
 #include "game/unit/UnitComponent.h"
 #include "game/world/Farm.h"
-#include "game/world/Wander.h"
 #include "game/world/WorldEvents.h"
+#include "game/world/movement/Wander.h"
 #include "view/cells/UIAttrsHelper.h"
 #include "view/cells/UIPartHelper.h"
 #include "view/model/GameObjectUtility.h"
@@ -64,7 +64,8 @@ void SetSuit(const UIHatchSucComponent& self) {
     int accountedFor = 0;
     for (const cfg::chicken::Chicken& suit : ChickenConfigUtility::GetConfigs()) {
         const int matches = CountMatches(suit.ModelId, models);
-        if ((matches == PartType::MaxPart && suit.FourSkill != 0) || (matches >= kFewestSuitParts && suit.TwoSkill != 0)) {
+        if ((matches == PartType::MaxPart && suit.FourSkill != 0) ||
+            (matches >= kFewestSuitParts && suit.TwoSkill != 0)) {
             const Handle<GameObject> item = UIAttrsHelper::GetItemGo(self.suitList, self.suitItem, listed++);
             SetText(KeysOf(*item).Require("name"), Language::GetString(suit.Name));
             SetText(KeysOf(*item).Require("num"), fmt::format("({}/4)", matches));

@@ -7,6 +7,7 @@
 #include "game/player/PlayerEvents.h"
 #include "game/player/Progress.h"
 #include "game/world/WorldEvents.h"
+#include "shell/SceneChange.h"
 #include "view/cells/UITextHelper.h"
 #include "view/popups/RewardEffects.h"
 
@@ -16,8 +17,6 @@ namespace {
 using PlayerComponentSystem::GetGoods;
 using PlayerComponentUtility::PlayerOf;
 
-constexpr std::string_view kHomeScene = "Lobby_3";
-constexpr std::string_view kBattleScene = "Lobby_Battle";
 constexpr int64_t kFirstCommitMs = 1000;
 
 UITopBar FindWidgets(const Engine::ReferenceCollector& screen) {
@@ -54,7 +53,7 @@ void Refresh(const Ref<Scene>& scene) {
     }
 }
 
-Handle<Engine::RectTransform> RectOf(const Ref<Scene>& scene, Handle<GameObject> UITopBar::*widget) {
+Handle<Engine::RectTransform> RectOf(const Ref<Scene>& scene, Handle<GameObject> UITopBar::* widget) {
     const Ref<UITopBarComponent> bar = UITopBarHelper::Get(scene);
     return bar ? (bar->topBar.*widget)->GetComponent<Engine::RectTransform>() : nullptr;
 }
@@ -94,8 +93,8 @@ struct HeroLeaveHouse_RefreshTopBarUI final : AEvent<Events::HeroLeaveHouse> {
 }  // namespace
 
 void UITopBarComponentSystem::SetTopBar(const UITopBarComponent& self) {
-    const bool inBattle = self.DomainScene()->Name == kBattleScene;
-    if (!inBattle && self.DomainScene()->Name != kHomeScene) {
+    const bool inBattle = self.DomainScene()->Name == SceneName::Battle;
+    if (!inBattle && self.DomainScene()->Name != SceneName::Home) {
         return;
     }
     const Ref<PlayerComponent> player = PlayerOf(self);

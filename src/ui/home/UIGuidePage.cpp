@@ -8,8 +8,8 @@
 #include "game/player/PlayerComponent.h"
 #include "game/player/PlayerEvents.h"
 #include "game/unit/UnitComponent.h"
-#include "game/world/TweenHelper.h"
 #include "game/world/WorldEvents.h"
+#include "game/world/movement/TweenHelper.h"
 #include "ui/home/UIHomeUtility.h"
 
 namespace Kivo {

@@ -35,7 +35,7 @@ Handle<UnitBehaviour> HitTest(const Ray& ray) {
 }
 
 /// An earlier hook of the same release may have destroyed the object.
-void Call(const Handle<UnitBehaviour>& object, UnitBehaviour::RayCallback UnitBehaviour::*hook, Vec2 screenPoint) {
+void Call(const Handle<UnitBehaviour>& object, UnitBehaviour::RayCallback UnitBehaviour::* hook, Vec2 screenPoint) {
     if (object && (*object).*hook) {
         ((*object).*hook)(RayThrough(screenPoint));
     }

@@ -13,7 +13,8 @@ Ref<Unit> UnitOf(const EggPanel& self, int eggID) {
 
 /// The view stays off when the egg has no such parent.
 void ShowParent(UIHero2D& view, const PlayerComponent& player, const Infos::Egg& egg, size_t index) {
-    const auto parent = index < egg.Parents.size() ? PlayerComponentSystem::GetHero(player, egg.Parents[index]) : nullptr;
+    const auto parent =
+        index < egg.Parents.size() ? PlayerComponentSystem::GetHero(player, egg.Parents[index]) : nullptr;
     view.SetActive(parent != nullptr);
     if (parent) {
         view.Show2D(*parent, false);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/world/Hatch.h"
+#include "game/world/breeding/Hatch.h"
 #include "ui/home/breeding/HomePanel.h"
 #include "view/stage/LiveViews.h"
 

@@ -3,7 +3,7 @@
 #include "config/Language.h"
 #include "game/unit/UnitComponent.h"
 #include "game/world/Farm.h"
-#include "game/world/MatchHelper.h"
+#include "game/world/breeding/MatchHelper.h"
 #include "ui/home/UIHomeUtility.h"
 #include "view/popups/Tips.h"
 #include "view/unit/TouchEvents.h"

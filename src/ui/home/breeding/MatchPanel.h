@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/Match.h"
+#include "game/world/breeding/Match.h"
 #include "ui/home/breeding/HomePanel.h"
 
 namespace Kivo {

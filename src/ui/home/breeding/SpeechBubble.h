@@ -17,11 +17,11 @@ private:
     void LateUpdate() override { Place(); }
     void Place() const;
 
-    Handle<Engine::RectTransform> card_;     ///< A centred child.
+    Handle<Engine::RectTransform> card_;  ///< A centred child.
     Handle<Engine::RectTransform> down_;  ///< The pointers, in the middle of the card's lower and upper edges.
     Handle<Engine::RectTransform> up_;
-    Engine::Insets margins_;                 ///< Of the screen, which the card keeps out of.
-    float gap_ = 0;                          ///< Between the point and a card above it, for what stands there.
+    Engine::Insets margins_;  ///< Of the screen, which the card keeps out of.
+    float gap_ = 0;           ///< Between the point and a card above it, for what stands there.
     Vec3 target_{0};
 };
 
