@@ -49,5 +49,6 @@ std::filesystem::path BakedAssets();
 // The areas, each in the folder of its name.
 void Framework(Suite& suite);
 void Player(Suite& suite);
+void World(Suite& suite);
 
 }  // namespace Bench

@@ -14,10 +14,9 @@ DromTask<> EnterLobbyHelper::EnterLobbyAsync(Scene& zoneScene) {
     const Ref<Scene> scene =
         co_await SceneChangeHelper::SceneChangeTo(zoneScene, std::string(SceneName::Home), IdGenerater::GenerateId());
     scene->AddComponent<MapComponent>();
-    const Ref<UnitComponent> units = scene->AddComponent<UnitComponent>();
+    UnitComponentSystem::InitUnits(*scene->AddComponent<UnitComponent>());
     scene->AddComponent<OnlineComponent>();
     scene->AddComponent<SceneBGMComponent>();
-    UnitComponentSystem::InitUnits(*units);
 
     co_await UIHomeUtility::CreateHomeUI(scene);
     co_await UITopBarHelper::Create(scene);
