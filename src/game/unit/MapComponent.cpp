@@ -153,8 +153,15 @@ void VisitNeighbours(const MapComponent& self, int node, std::vector<bool>& visi
 
 void ReplaceGrids(MapComponent& self, const Bounds& box, int64_t unitId) {
     MapUnit& footprint = self.unitNodes[unitId];
+    footprint.bounds = box;
+
+    // Most steps of a walking chicken stay on the same cells.
+    std::vector<int> nodes = GetNodesOutRegion(self, box);
+    if (nodes == footprint.nodes) {
+        return;
+    }
     LeaveCells(self, footprint, unitId);
-    footprint = {box, GetNodesOutRegion(self, box)};
+    footprint.nodes = std::move(nodes);
     for (const int node : footprint.nodes) {
         self.nodeUnits[node].push_back(unitId);
     }

@@ -1,4 +1,6 @@
+#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RayFan.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/EngineTest.h"
 
@@ -18,6 +20,21 @@ struct World : Testing::EngineTest {
 
     static Ray DownFrom(float x, float y) { return {.origin = {x, y, 0}, .direction = -kUp}; }
 };
+
+TEST_F(World, AFanOfRaysFindsWhatSingleRaysDo) {
+    for (int i = 0; i < 30; ++i) {
+        const auto anywhere = [] { return Vec3(Random::Range(-9.0f, 9.0f), 0.5f, Random::Range(-9.0f, 9.0f)); };
+        Put<BoxCollider>(anywhere())->size = {3, 1, 0.2f};
+        Put<CapsuleCollider>(anywhere());
+    }
+    const Vec3 origin(0, 0.3f, 0);
+    const RayFan fan(origin, 7);
+    for (float yaw = 0; yaw < 360; ++yaw) {
+        const Vec3 direction = FromEuler({0, yaw, 0}) * kForward;
+        EXPECT_EQ(fan.Cast(direction, 6).value_or(RaycastHit{}).distance,
+                  Physics::Raycast({origin, direction}, 6).value_or(RaycastHit{}).distance);
+    }
+}
 
 TEST_F(World, RaysSkipWhatIsMaskedHiddenOrAroundTheirOrigin) {
     const Handle<Collider> shapes[] = {Put<BoxCollider>({0, 2, 0}), Put<SphereCollider>({3, 2, 0}),

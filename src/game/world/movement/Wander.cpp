@@ -1,7 +1,7 @@
 #include "game/world/movement/Wander.h"
 
 #include "engine/core/Random.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/RayFan.h"
 #include "framework/timer/TimerComponent.h"
 #include "game/world/Farm.h"
 #include "game/world/movement/Move.h"
@@ -92,11 +92,11 @@ Vec3 AiComponentSystem::RandPos(const Unit& unit, float maxDistance) {
 
     // Look all around; whatever stands in the way shortens the reach.
     std::vector<Opening> openings;
-    const Vec3 eye = unit.Position() + Engine::kUp * kEyeHeight;
+    const Engine::RayFan sight(unit.Position() + Engine::kUp * kEyeHeight, maxDistance);
     for (float turn = 0; turn < 360; turn += Range(kSmallestTurn, kLargestTurn)) {
         const Vec3 direction = Engine::FromEuler({0, turn, 0}) * unit.Rotation() * Engine::kForward;
         const float reach = Range(maxDistance / 2, maxDistance);
-        const auto hit = Engine::Physics::Raycast({eye, direction}, reach);
+        const auto hit = sight.Cast(direction, reach);
         openings.push_back({direction, hit ? glm::distance(unit.Position(), hit->point) : reach});
     }
 
