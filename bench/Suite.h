@@ -50,5 +50,6 @@ std::filesystem::path BakedAssets();
 void Framework(Suite& suite);
 void Player(Suite& suite);
 void World(Suite& suite);
+void Render(Suite& suite);
 
 }  // namespace Bench

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
         {"framework", Bench::Framework},
         {"player", Bench::Player},
         {"world", Bench::World},
+        {"render", Bench::Render},
     };
 
     CLI::App app("Measures Kivo against its speed targets. The exit status is 1 when one is missed.");
