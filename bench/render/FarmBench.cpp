@@ -25,9 +25,7 @@ public:
     ~BakedTables() { cfg::SetCurrentTables(nullptr); }
 
 private:
-    static std::string Read(const std::string& name) {
-        return Assets::Require<TextAsset>("Tables/" + name)->text;
-    }
+    static std::string Read(const std::string& name) { return Assets::Require<TextAsset>("Tables/" + name)->text; }
 };
 
 /// Every set in turn, in rows that are all in sight.

@@ -16,7 +16,8 @@ TEST_F(Behaviours, ACoinIsCaughtOnlyByACatcherAndOnlyOnceItHasLeftTheFountain) {
     const auto volume = ReadTemplate(R"({"BoxCollider": {"isTrigger": true}})");
     const Handle<GameObject> catcher = Engine::Instantiate(*volume);
     Engine::Instantiate(*volume)->SetPosition({5, 0, 0});
-    const Handle<GameObject> coin = Engine::Instantiate(*ReadTemplate(R"({"SphereCollider": {}, "CoinAutoDelete": {}})"));
+    const Handle<GameObject> coin =
+        Engine::Instantiate(*ReadTemplate(R"({"SphereCollider": {}, "CoinAutoDelete": {}})"));
     int caught = 0;
     CoinAutoDelete& behaviour = *coin->GetComponent<CoinAutoDelete>();
     behaviour.autoHolds = {catcher};
@@ -36,7 +37,8 @@ TEST_F(Behaviours, OneFingerTurnsAModelAndTwoPinchItButNeverAway) {
     const Handle<GameObject> byTouches = GameObject::Create("by touches");
     byTouches->AddComponent<ScaleAndRotate>();
     const Handle<GameObject> byDrags = GameObject::Create("by drags");
-    const auto area = ReadTemplate(R"({"Canvas": {}, "RectTransform": {}, "children": [{"RectTransform": {}, "UIRotateAndScale": {}}]})");
+    const auto area = ReadTemplate(
+        R"({"Canvas": {}, "RectTransform": {}, "children": [{"RectTransform": {}, "UIRotateAndScale": {}}]})");
     Engine::Instantiate(*area)->GetComponentInChildren<UIRotateAndScale>()->target = byDrags;
     const auto finger = [&](int id, TouchPhase phase, float x) {
         Engine::Input::Push(Engine::Input::FingerEvent{phase, {x, 500}, id});
@@ -67,8 +69,8 @@ TEST_F(Behaviours, OneFingerTurnsAModelAndTwoPinchItButNeverAway) {
 }
 
 TEST_F(Behaviours, TheFrameRateOverlayOpensOnTheFifthTapAndSwitchesAntiAliasing) {
-    UIFpsDebug& overlay =
-        *Engine::Instantiate(*Engine::Assets::Require<Engine::Template>("Debug/FpsOverlay"))->GetComponent<UIFpsDebug>();
+    UIFpsDebug& overlay = *Engine::Instantiate(*Engine::Assets::Require<Engine::Template>("Debug/FpsOverlay"))
+                               ->GetComponent<UIFpsDebug>();
     Tick();
     LoadFarm();
     Tick();

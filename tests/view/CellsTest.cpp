@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 TEST(Texts, ShortNumbersAreCutNotRounded) {
     const std::pair<int, const char*> cases[] = {
-        {-5, "-5"},        {9999, "9999"},     {10'000, "10K"},      {10'050, "10K"},      {12'399, "12.3K"},
+        {-5, "-5"},        {9999, "9999"},    {10'000, "10K"},      {10'050, "10K"},      {12'399, "12.3K"},
         {999'999, "999K"}, {1'000'000, "1M"}, {1'050'000, "1.05M"}, {1'999'999, "1.99M"}, {1'500'000'000, "1500M"},
     };
     for (const auto& [number, text] : cases) {
@@ -26,7 +26,7 @@ TEST(Texts, ShortNumbersAreCutNotRounded) {
 
 TEST(Texts, AttributesHaveOneDecimalAndNoLeadingZero) {
     const std::tuple<int, float, const char*> cases[] = {
-        {1, 120, "120"},  {2, 0.5f, ".5"},      {9, 0.35f, ".4"}, {10, 9.96f, "10"},     {1, 0, ""},
+        {1, 120, "120"}, {2, 0.5f, ".5"},      {9, 0.35f, ".4"}, {10, 9.96f, "10"},      {1, 0, ""},
         {1, -0.04f, ""}, {3, 0.155f, "15.5%"}, {5, 0, "%"},      {7, -0.125f, "-12.5%"},
     };
     for (const auto& [id, value, text] : cases) {
@@ -84,8 +84,8 @@ TEST_F(Cells, TheResearchBarIsReadyOnlyBelowTheTopLevelAndFullWhenALevelNeedsNot
         float fill;
         bool ready;
     };
-    for (const Case& row : {Case{2, 3, 2, 6, "1/4", 0.25f, false}, Case{2, 7, 2, 6, "5/4", 1, true},
-                            Case{5, 6, 6, 6, "0/0", 1, false}}) {
+    for (const Case& row :
+         {Case{2, 3, 2, 6, "1/4", 0.25f, false}, Case{2, 7, 2, 6, "5/4", 1, true}, Case{5, 6, 6, 6, "0/0", 1, false}}) {
         UIPartHelper::SetPartProgress(cell, row.level, 5, row.count, row.prevNeed, row.currNeed);
         EXPECT_EQ(TextOf(cell, "num"), row.text);
         EXPECT_EQ(KeysOf(*cell).Require<Engine::Image>("blueprogress")->FillAmount(), row.fill);

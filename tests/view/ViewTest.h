@@ -45,8 +45,8 @@ protected:
 
     Ref<Unit> AddChicken(const Infos::Hero& hero) const {
         const Ref<Unit> unit = UnitComponentSystem::AddHeroUnit(*units, hero.Id);
-        unit->AddComponent<GameObjectComponent>(GameObjectUtility::InstantiateHeroPrefab(units->GameObject, hero, false),
-                                                false);
+        unit->AddComponent<GameObjectComponent>(
+            GameObjectUtility::InstantiateHeroPrefab(units->GameObject, hero, false), false);
         return unit;
     }
 

@@ -82,9 +82,9 @@ void Camera::SetTargetTexture(Ref<RenderTexture> texture) {
     }
     *target_ = std::move(texture);
     if (*target_) {
-        (*target_)->SetPainter([camera = Handle(*this)] {
+        (*target_)->SetPainter([camera = Handle(*this)](RenderTexture& target) {
             if (camera && camera->IsActive()) {
-                camera->RenderInto(*camera->TargetTexture());
+                camera->RenderInto(target);
             }
         });
     }
@@ -151,6 +151,7 @@ View Camera::MakeView(const Gpu::Target& target, bool closeUp) const {
         .width = target.width,
         .height = target.height,
         .closeUp = closeUp,
+        .fineMeshes = closeUp,
         .lighting = closeUp ? Lighting::Studio(Owner().Rotation()) : Light::OfWorld(),
     };
 }
@@ -178,7 +179,10 @@ void Camera::RenderInto(RenderTexture& texture, Channels channels) {
 void Camera::RenderInto(RenderTexture& texture, std::span<Renderer* const> renderers) {
     if (Gpu::IsAvailable()) {
         const Gpu::Target target = texture.GetTarget();
-        Render(renderers, MakeView(target, true), kCloseUpSamples, {.target = target, .topRowFirst = true});
+        View view = MakeView(target, true);
+        view.fineMeshes = Quality::Current().finePreviews;
+        Render(renderers, view, Quality::Current().finePreviews ? kCloseUpSamples : 0,
+               {.target = target, .topRowFirst = true});
     }
 }
 

@@ -56,7 +56,7 @@ public:
 
     /// These draw at once, even when the camera is disabled, and do nothing without a GL context.
     void RenderInto(RenderTexture& texture, Channels channels = Channels::All);
-    /// Draws just `renderers`, close up and under a studio light.
+    /// Draws just `renderers` for a preview, close up and under a studio light.
     void RenderInto(RenderTexture& texture, std::span<Renderer* const> renderers);
     void RenderToScreen(const Gpu::Target& screen);
 

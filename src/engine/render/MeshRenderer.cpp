@@ -58,7 +58,7 @@ std::optional<Bounds> MeshRenderer::MeasureWorldBounds(const View& /*view*/) {
 }
 
 void MeshRenderer::Draw(DrawPass pass, const View& view) {
-    const PlacedMesh placed{view.closeUp ? mesh->ForCloseUp() : *mesh, *toWorld_, receiveShadows};
+    const PlacedMesh placed{view.fineMeshes ? mesh->ForCloseUp() : *mesh, *toWorld_, receiveShadows};
     const Ref<Material> plain = Material::Plain();
     const Material& first = GetMaterial() ? *materials.front() : *plain;
 

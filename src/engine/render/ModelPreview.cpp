@@ -24,14 +24,15 @@ Bounds MeasureAlong(const std::vector<Renderer*>& renderers, Quat rotation) {
 }
 
 /// Blobs and particles are left out: they would be cut off at the frame.
-std::vector<Renderer*> MeshesOf(const GameObject& model) {
-    std::vector<Renderer*> renderers;
-    for (const Handle<MeshRenderer>& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
-        if (renderer->IsActive()) {
-            renderers.push_back(renderer.Get());
+void CollectMeshes(const GameObject& object, std::vector<Renderer*>& renderers) {
+    if (auto* renderer = object.FindComponent<MeshRenderer>(); renderer != nullptr && renderer->IsEnabled()) {
+        renderers.push_back(renderer);
+    }
+    for (const Ref<GameObject>& child : object.ChildList()) {
+        if (child->IsActiveSelf()) {
+            CollectMeshes(*child, renderers);
         }
     }
-    return renderers;
 }
 
 void Frame(Camera& camera, const ModelPreview& settings, const std::vector<Renderer*>& renderers, float aspect) {
@@ -51,44 +52,22 @@ void Frame(Camera& camera, const ModelPreview& settings, const std::vector<Rende
     camera.background = settings.background;
 }
 
-/// Holds an object at the top of the scene, where no parent hides or scales it.
-class Lifted {
-public:
-    explicit Lifted(GameObject& object) : object_(object), parent_(object.Parent()), index_(object.SiblingIndex()) {
-        object_.SetParent(nullptr);
-    }
-    Lifted(const Lifted&) = delete;
-    Lifted& operator=(const Lifted&) = delete;
-    ~Lifted() {
-        object_.SetParent(parent_);
-        object_.SetSiblingIndex(index_);
-    }
-
-private:
-    GameObject& object_;
-    Handle<GameObject> parent_;
-    int index_;
-};
-
 }  // namespace
 
-Ref<RenderTexture> ModelPreview::Render(GameObject& model, int width, int height) const {
-    auto picture = MakeRef<RenderTexture>(width, height);
-    if (!Gpu::IsAvailable()) {
-        return picture;
-    }
+Ref<RenderTexture> ModelPreview::Render(const GameObject& model, int width, int height) const {
+    // The copies stay outside the scene, where nothing moves or hides them.
+    const Ref<GameObject> sitter = model.Clone();
+    const Ref<GameObject> tripod = camera ? camera->Owner().Clone() : GameObject::CreateOutsideScene("Preview Camera");
 
-    const Handle<Camera> lens = camera ? camera : GameObject::Create("Preview Camera")->AddComponent<Camera>();
-    {
-        const Lifted liftedModel(model);
-        const Lifted liftedCamera(lens->Owner());
-        const std::vector<Renderer*> renderers = MeshesOf(model);
-        Frame(*lens, *this, renderers, static_cast<float>(width) / static_cast<float>(height));
-        lens->RenderInto(*picture, renderers);
-    }
-    if (!camera) {
-        lens->Owner().DestroyImmediate();
-    }
+    auto picture = MakeRef<RenderTexture>(width, height);
+    const auto paint = [settings = *this, sitter, tripod](RenderTexture& texture) {
+        std::vector<Renderer*> renderers;
+        CollectMeshes(*sitter, renderers);
+        Camera& lens = *tripod->GetOrAddComponent<Camera>();
+        Frame(lens, settings, renderers, static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()));
+        lens.RenderInto(texture, renderers);
+    };
+    picture->SetPainter(paint, RenderTexture::Subject::Still);
     return picture;
 }
 

@@ -29,6 +29,7 @@ struct Quality {
     int multisamples = 0;           ///< Of the cameras that draw to the screen; 0 is off.
     bool shadowMap = false;         ///< Otherwise there are only blobs.
     bool perPixelLighting = false;  ///< Otherwise only close-ups have it, and the world is lit at its vertices.
+    bool finePreviews = false;      ///< Still pictures of models have fine meshes and are multisampled.
 
     static Quality& Current();
 

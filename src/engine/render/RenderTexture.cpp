@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kPicturesBeforeRelease = 30;
+constexpr int kPicturesBeforeRelease = 60;
 
 /// Never freed, so that a texture may outlive every other static object.
 std::vector<RenderTexture*>& AllTextures() {
@@ -35,11 +35,20 @@ RenderTexture::~RenderTexture() {
     std::erase(AllTextures(), this);
 }
 
-void RenderTexture::Bind(int unit) {
-    if (painter_ && picturesSincePainted_ > 0) {
-        picturesSincePainted_ = 0;
-        painter_();
+void RenderTexture::SetPainter(Painter painter, Subject subject) {
+    painter_ = std::move(painter);
+    subject_ = subject;
+}
+
+void RenderTexture::Refresh() {
+    const bool isOld = std::exchange(picturesSinceSeen_, 0) > 0 && subject_ == Subject::Moving;
+    if (painter_ && (isOld || !HasStorage())) {
+        painter_(*this);
     }
+}
+
+void RenderTexture::Bind(int unit) {
+    Refresh();
     Texture::Bind(unit);
 }
 
@@ -56,6 +65,7 @@ Gpu::Target RenderTexture::GetTarget() {
 Bitmap RenderTexture::ReadPixels() {
     Bitmap bitmap{Width(), Height()};
     if (Gpu::IsAvailable()) {
+        Refresh();
         bitmap.pixels = GetTarget().ReadPixels();
         Unpremultiply(bitmap.pixels);
     } else {
@@ -66,8 +76,8 @@ Bitmap RenderTexture::ReadPixels() {
 
 void RenderTexture::OnPictureDrawn() {
     for (RenderTexture* texture : AllTextures()) {
-        texture->picturesSincePainted_ = std::min(texture->picturesSincePainted_ + 1, kPicturesBeforeRelease);
-        if (texture->painter_ && texture->picturesSincePainted_ == kPicturesBeforeRelease) {
+        texture->picturesSinceSeen_ = std::min(texture->picturesSinceSeen_ + 1, kPicturesBeforeRelease);
+        if (texture->painter_ && texture->picturesSinceSeen_ == kPicturesBeforeRelease) {
             texture->framebuffer_.Release();
             texture->GpuName().Release();
         }

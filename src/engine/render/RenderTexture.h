@@ -12,13 +12,17 @@ namespace Engine {
 /// draws only when the texture is bound, at most once a picture, and its memory goes back when it has long been unseen.
 class RenderTexture final : public Texture {
 public:
+    /// Whether what the painter draws changes from picture to picture.
+    enum class Subject { Moving, Still };
+    using Painter = std::function<void(RenderTexture&)>;
+
     RenderTexture(int width, int height, Format format = Format::Rgba);
     ~RenderTexture() override;
 
     void Bind(int unit = 0) override;
 
     /// `Camera::SetTargetTexture` sets this. A texture without a painter keeps what was last drawn in it.
-    void SetPainter(std::function<void()> painter) { painter_ = std::move(painter); }
+    void SetPainter(Painter painter, Subject subject = Subject::Moving);
 
     /// Needs a GL context.
     Gpu::Target GetTarget();
@@ -32,8 +36,11 @@ public:
     static void OnPictureDrawn();
 
 private:
-    std::function<void()> painter_;
-    int picturesSincePainted_ = 1;
+    void Refresh();
+
+    Painter painter_;
+    Subject subject_ = Subject::Moving;
+    int picturesSinceSeen_ = 1;
     Gpu::Name framebuffer_{Gpu::Name::Kind::Framebuffer};
 };
 

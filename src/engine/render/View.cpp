@@ -30,6 +30,7 @@ View View::OfScreen(int width, int height) {
     view.width = width;
     view.height = height;
     view.closeUp = true;
+    view.fineMeshes = true;
     view.lighting = Lighting::Studio(kNoRotation);
     return view;
 }

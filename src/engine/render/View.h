@@ -35,7 +35,8 @@ struct View {
     bool orthographic = false;
     int width = 0;  ///< Of the target, in pixels.
     int height = 0;
-    bool closeUp = false;  ///< Asks for fine meshes and thin outlines.
+    bool closeUp = false;  ///< Asks for thin outlines and lighting by the pixel.
+    bool fineMeshes = false;
     Lighting lighting;
 
     /// The view of the screen canvases: world units are pixels, with the origin at the bottom left.

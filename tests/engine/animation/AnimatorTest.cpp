@@ -1,7 +1,6 @@
-#include "engine/animation/Animator.h"
-
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -32,7 +31,8 @@ protected:
         Assets::Add("rig", MakeRef<Template>(rig));
         Assets::Add("controller", ReadController(kController));
 
-        const Handle<GameObject> model = Instantiate(*ReadTemplate(R"({"Animator": {"controller": "controller"}, "children": [
+        const Handle<GameObject> model =
+            Instantiate(*ReadTemplate(R"({"Animator": {"controller": "controller"}, "children": [
             {"name": "Slot", "children": [{"name": "Part", "children": [{"name": "Hips", "children": [{"name": "Bone"}]}]}]},
             {"name": "Avatar", "children": [{"name": "Hips", "children": [{"name": "Bone", "position": [-1, 0, 0]}]}]}]})"));
         animator = model->GetComponent<Animator>();

@@ -199,18 +199,22 @@ TEST_F(Drawing, LinesParticlesAndBlobsShow) {
     EXPECT_LT(Pixel(picture, 50, 80).b, 0.9f);
 }
 
-TEST_F(Drawing, APreviewFramesItsModelAloneEvenUnderAHiddenParent) {
+TEST_F(Drawing, APreviewFramesItsModelAloneAndIsDrawnOnlyWhenLookedAt) {
     AddSquare(kGreen, {7, 7, -1});
     const Handle<GameObject> cell = GameObject::Create("cell");
     cell->SetActive(false);
     cell->SetLocalScale({});
     GameObject& model = AddSquare(kRed, {7, 7, 0}, cell)->Owner();
 
-    const Bitmap picture = ModelPreview{.viewDirection = kForward}.Render(model, 64, 32)->ReadPixels();
+    const Ref<RenderTexture> preview = ModelPreview{.viewDirection = kForward}.Render(model, 64, 32);
+    model.DestroyImmediate();
+    Tick();
+    EXPECT_FALSE(preview->HasStorage());
+
+    const Bitmap picture = preview->ReadPixels();
     EXPECT_EQ(Pixel(picture, 32, 2), kRed);
     EXPECT_EQ(Pixel(picture, 32, 29), kRed);
     EXPECT_EQ(Pixel(picture, 8, 16), kClear);
-    EXPECT_EQ(model.Parent(), cell);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ Json SmallModel() {
 }
 
 std::string ToGlb(const Json& model) {
-    const auto bytesOf = [](const auto& value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto bytesOf = [](const auto& value) {
+        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    };
     const auto chunk = [&](const std::string& type, const std::string& body) {
         return bytesOf(static_cast<uint32_t>(body.size())) + type + body;
     };
@@ -60,9 +62,14 @@ TEST_F(WithoutContext, AModelLoadsMirroredInXWithItsBonesAndClips) {
 
 TEST_F(WithoutContext, ADamagedModelIsRefused) {
     const std::pair<const char*, Json> damages[] = {
-        {"/accessors/0/count", 300},      {"/accessors/1/byteOffset", 4000}, {"/nodes/0/mesh", 5},
-        {"/nodes/1/children", {1}},       {"/skins/0/joints", {9}},          {"/meshes/0/primitives/0/indices", 1},
-        {"/buffers/0/uri", "/etc/passwd"}, {"/animations/0/channels/0/target/node", 7},
+        {"/accessors/0/count", 300},
+        {"/accessors/1/byteOffset", 4000},
+        {"/nodes/0/mesh", 5},
+        {"/nodes/1/children", {1}},
+        {"/skins/0/joints", {9}},
+        {"/meshes/0/primitives/0/indices", 1},
+        {"/buffers/0/uri", "/etc/passwd"},
+        {"/animations/0/channels/0/target/node", 7},
     };
     for (const auto& [pointer, value] : damages) {
         Json model = SmallModel();

@@ -72,8 +72,8 @@ TEST(Map, OverlapsGoByTheBoxesAndNameEachUnitOnceInOrder) {
 TEST(Map, AdjacencyCountsDiagonalsButNotTheEndsOfRows) {
     const auto map = OpenMap();
     ReplaceGrids(*map, CellBox(5, 1), 1);
-    for (const auto& [cell, adjacent] : {std::pair(Vec2(4, 2), true), {{5, 1}, true}, {{3, 1}, false},
-                                         {{0, 2}, false}, {{6, 1}, false}}) {
+    for (const auto& [cell, adjacent] :
+         {std::pair(Vec2(4, 2), true), {{5, 1}, true}, {{3, 1}, false}, {{0, 2}, false}, {{6, 1}, false}}) {
         ReplaceGrids(*map, CellBox(cell.x, cell.y), 2);
         EXPECT_EQ(IsIntersectsOrAdjacent(*map, 1, 2), adjacent) << cell.x << ", " << cell.y;
     }
@@ -83,8 +83,10 @@ TEST(Map, AdjacencyCountsDiagonalsButNotTheEndsOfRows) {
 TEST(Map, AUnitIsOutsideWhenAnyOfItIsOffTheWalkableArea) {
     const auto map = MapOf({"..#", "..."});
     EXPECT_TRUE(IsOutside(*map, 1));
-    for (const auto& [box, outside] : {std::pair(Box(0.2f, 0.2f, 1.8f, 1.8f), false), {CellBox(2, 0), true},
-                                       {Box(-0.5f, 0.2f, 0.8f, 0.8f), true}, {Box(0.2f, -0.5f, 0.8f, 0.8f), true},
+    for (const auto& [box, outside] : {std::pair(Box(0.2f, 0.2f, 1.8f, 1.8f), false),
+                                       {CellBox(2, 0), true},
+                                       {Box(-0.5f, 0.2f, 0.8f, 0.8f), true},
+                                       {Box(0.2f, -0.5f, 0.8f, 0.8f), true},
                                        {Box(-1e20f, 0, 1e20f, 1), true}}) {
         ReplaceGrids(*map, box, 1);
         EXPECT_EQ(IsOutside(*map, 1), outside) << box.min.x << ", " << box.min.z;
