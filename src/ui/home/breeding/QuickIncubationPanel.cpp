@@ -48,17 +48,13 @@ DromTask<> RefreshTimeCostText(Panel& self, Ref<Infos::Egg> egg) {
     SetTimeCostText(self, *egg);
     while (RemainingSeconds(*egg) > 0 && co_await TimerComponent::Instance->WaitAsync(kRefreshMs, timer)) {
         SetTimeCostText(self, *egg);
-        // The same dialog also asks whether to quit, and that question must keep its words.
-        if (self.question) {
-            Game::EventSystem().Publish(Events::UIRefreshTipsText{self.DomainScene(), QuestionText(self)});
-        }
+        Game::EventSystem().Publish(Events::UIRefreshTipsText{self.DomainScene(), QuestionText(self)});
     }
 }
 
 void HideUI(Panel& self) {
     CancelAndClear(self.Timer);
     self.CostNum = 0;
-    self.question = nullptr;
     EggPanelSystem::Hide(self);
 }
 
@@ -82,9 +78,7 @@ bool PayAndEndIncubation(Panel& self, int eggID) {
 }
 
 void AskForDiamonds(Panel& self) {
-    const Ref<RefCounted> question = MakeRef<RefCounted>();
-    self.question = question;
-    const auto onConfirm = [panel = Weak(self), eggID = self.EggID, question] {
+    const auto onConfirm = [panel = Weak(self), eggID = self.EggID] {
         return DromTask<bool>::FromResult(!IsAlive(panel) || PayAndEndIncubation(*panel, eggID));
     };
     UICommonPopUpTipsHelper::CreateTips(self.DomainScene(), QuestionText(self), onConfirm).Coroutine();
@@ -103,9 +97,6 @@ void OnComfirm(Panel& self) {
 }  // namespace
 
 void ShowUI(Panel& self, int eggID) {
-    if (self.EggID != eggID) {
-        self.question = nullptr;
-    }
     EggPanelSystem::Show(self, eggID);
     RefreshTimeCostText(self, PlayerOf(self)->Player->Eggs.at(eggID)).Coroutine();
 }

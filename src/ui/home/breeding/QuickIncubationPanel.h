@@ -13,7 +13,6 @@ struct UIHomeQuickIncubationComponent final : EggPanel {
     Handle<Engine::Image> ProgressBar;
     int CostNum = 0;                   ///< The price that is shown, in diamonds.
     Ref<DromCancellationToken> Timer;  ///< Of the countdown.
-    Weak<RefCounted> question;         ///< Lives while the question dialog asks for this panel's price.
 };
 
 namespace UIHomeQuickIncubationComponentSystem {

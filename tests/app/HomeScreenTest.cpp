@@ -1,0 +1,244 @@
+#include "app/GameTest.h"
+#include "config/Language.h"
+#include "config/Lookups.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Screen.h"
+#include "game/player/Goods.h"
+#include "game/player/Heroes.h"
+#include "game/unit/UnitComponent.h"
+#include "game/world/WorldEvents.h"
+#include "ui/chicken/UIHatchSuc.h"
+#include "ui/common/UITopBar.h"
+#include "ui/home/UIGuidePage.h"
+#include "ui/home/UIHomeUtility.h"
+#include "view/unit/GameObjectComponent.h"
+
+namespace Kivo {
+namespace {
+
+using Engine::TouchPhase;
+using PlayerComponentSystem::GetGoods;
+using ResouceIDs::GOLD;
+using ResouceIDs::YUANBAO;
+
+/// A new player on the farm, with the tutorial out of the way.
+class HomeScreen : public GameTest {
+protected:
+    HomeScreen() {
+        Start();
+        Login("farmer");
+        RunFor(1500);
+        UIHelper::Remove(CurrentScene(), UIType::UIGuidePage);
+        PlayerComponentSystem::CompleteGuide(*Player(), GuideIDs::FirstFullMatch);
+        PlayerComponentSystem::CompleteGuide(*Player(), GuideIDs::FirstPvpBattle);
+        RunFor(1);
+    }
+
+    static UnitComponent& Units() { return *CurrentScene()->GetComponent<UnitComponent>(); }
+    static Unit& Coop(int id) { return *UnitComponentSystem::GetCoop(Units(), id); }
+    static Unit& Chicken() { return *Units().Heros.at(0); }
+    static bool IsOpen(std::string_view screen) { return static_cast<bool>(UIHelper::Get(CurrentScene(), screen)); }
+
+    static Handle<GameObject> Widget(std::string_view screen, std::string_view key) {
+        return KeysOf(*UIHelper::Get(CurrentScene(), screen)->RootObject).Require(key);
+    }
+    static std::string TextOf(const Handle<GameObject>& widget) {
+        return widget->GetComponent<Engine::Text>()->GetText();
+    }
+    static std::string Tip() { return TextOf(Widget(UIType::UITips, "Text")); }
+    static void Click(const Handle<GameObject>& button) { button->GetComponent<Engine::Button>()->Click(); }
+    static void Confirm() { Click(Widget(UIType::UICommonPopUpTips, "confirm")); }
+
+    static void SetGoods(int id, int amount) {
+        PlayerComponentSystem::AddGoodsImpl(*Player()->Player, id, 0)->num = amount;
+    }
+
+    /// An egg in coop 0 that needs this long yet, with its panel open.
+    UIHomeQuickIncubationComponent& OpenRipeningEgg(int64_t seconds) {
+        MatchComponentSystem::MatchFull(*Coop(0).GetComponent<MatchComponent>(), Chicken());
+        for (int waited = 0; Units().Eggs.empty() && waited < 200; ++waited) {
+            RunFor(100);
+        }
+        Infos::Egg& egg = *UnitSystem::GegEgg(*Units().Eggs.at(0));
+        egg.CreateTime = TimeHelper::ClientNowSeconds() + seconds - EggConfigUtility::GetConfig(egg.ConfigId)->OpenTime;
+        UIHomeUtility::ShowQuickIncubationUI(CurrentScene(), egg.Id);
+        return *UIHomeUtility::GetQuickIncubationUI(CurrentScene());
+    }
+
+    void Finger(TouchPhase phase, Vec2 point, int id = 0) {
+        Engine::Input::Push(Engine::Input::FingerEvent{phase, point, id});
+        RunFor(1);
+    }
+    static float CameraX() { return Engine::Camera::Main()->Owner().Position().x; }
+    static Vec2 OnScreen(Vec3 point) { return Engine::Camera::Main()->WorldToScreenPoint(point); }
+};
+
+TEST_F(HomeScreen, ARefusedMatchCostsNothing) {
+    const auto refusal = [this] {
+        const int gold = GetGoods(*Player(), GOLD);
+        UIHomeUtility::ShowFullMatchUI(CurrentScene(), 0);
+        Click(UIHomeUtility::GetFullMatchUI(CurrentScene())->ConfirmButton);
+        EXPECT_EQ(GetGoods(*Player(), GOLD), gold);
+        const std::string tip = Tip();
+        RunFor(1600);
+        return tip;
+    };
+
+    Coop(0).state = UnitState::Match;
+    EXPECT_EQ(refusal(), Language::GetString(LanguageID::Matching));
+    Coop(0).state = UnitState::Idle;
+
+    SetGoods(GOLD, IncubationCostConfigUtility::GetCost(1) - 1);
+    EXPECT_EQ(refusal(), Language::GetString(LanguageID::GoldNotEnough));
+
+    Chicken().state = UnitState::Drag;
+    EXPECT_EQ(refusal(), Language::GetString(LanguageID::NotMatchIdleChicken));
+}
+
+TEST_F(HomeScreen, NobodyPaysForAPairingWhoseChickenIsGone) {
+    const int gold = GetGoods(*Player(), GOLD);
+    MatchComponentSystem::MatchFree(*Coop(1).GetComponent<MatchComponent>(), Chicken());
+    UnitComponentSystem::RemoveHero(Units(), UnitSystem::GetHeroID(Chicken()));
+
+    const auto panel = UIHomeUtility::GetPairMatchUI(CurrentScene());
+    Click(panel->ConfirmButton);
+    EXPECT_EQ(GetGoods(*Player(), GOLD), gold);
+    EXPECT_FALSE(panel->UI->IsActiveSelf());
+    EXPECT_EQ(Coop(1).state, UnitState::Idle);
+}
+
+TEST_F(HomeScreen, FinishingAnEggCostsThePriceThatTheQuestionShows) {
+    using UIHomeQuickIncubationComponentSystem::CalcCostNum;
+    const int perMinute = GlobalConfigUtility::Setup().IncubationCostID;
+    EXPECT_EQ(CalcCostNum(30), 0);
+    EXPECT_EQ(CalcCostNum(31), perMinute);
+
+    SetGoods(YUANBAO, 61 * perMinute);
+    UIHomeQuickIncubationComponent& panel = OpenRipeningEgg(3601);
+    EXPECT_EQ(TextOf(panel.HourText) + TextOf(panel.MinuteText) + TextOf(panel.SecondsText), "10001");
+    EXPECT_EQ(panel.CostNum, 61 * perMinute);
+
+    UIHomeUtility::ShowQuickIncubationUI(CurrentScene(), panel.EggID);
+    Click(panel.ConfirmButton);
+    RunFor(2100);
+    EXPECT_EQ(TextOf(Widget(UIType::UICommonPopUpTips, "text")),
+              Language::Format(LanguageID::CostDiamondCompleteHatch, 60 * perMinute));
+
+    SetGoods(YUANBAO, 0);
+    Confirm();
+    EXPECT_TRUE(IsOpen(UIType::UICommonPopUpTips));
+
+    SetGoods(YUANBAO, 60 * perMinute);
+    Confirm();
+    EXPECT_TRUE(IsOpen(UIType::UIHatchSuc));
+    EXPECT_FALSE(panel.Timer);
+}
+
+TEST_F(HomeScreen, AQuestionThatOutlivesItsPanelStillMeansItsOwnEgg) {
+    UIHomeQuickIncubationComponent& panel = OpenRipeningEgg(100);
+    Click(panel.ConfirmButton);
+    Click(panel.CloseButton);
+    Confirm();
+    EXPECT_TRUE(Units().Eggs.empty());
+}
+
+TEST_F(HomeScreen, NobodyPaysForAnEggThatIsGone) {
+    UIHomeQuickIncubationComponent& panel = OpenRipeningEgg(100);
+    Click(panel.ConfirmButton);
+    HatchComponentSystem::Incubation(*Units().Eggs.at(0)->GetComponent<HatchComponent>());
+
+    const int diamonds = GetGoods(*Player(), YUANBAO);
+    Confirm();
+    EXPECT_EQ(GetGoods(*Player(), YUANBAO), diamonds);
+    EXPECT_FALSE(IsOpen(UIType::UICommonPopUpTips));
+    EXPECT_FALSE(panel.UI->IsActiveSelf());
+}
+
+TEST_F(HomeScreen, TheFirstGuideClosesWhenNoCoopIsFree) {
+    Player()->Player->Guides.clear();
+    UIGuideHelper::CheckCreate(CurrentScene()).Coroutine();
+    ASSERT_TRUE(IsOpen(UIType::UIGuidePage));
+    for (const auto& [coopID, unitID] : Units().CoopEntities) {
+        Coop(coopID).state = UnitState::Match;
+    }
+    RunFor(50);
+    EXPECT_FALSE(IsOpen(UIType::UIGuidePage));
+    EXPECT_TRUE(Player()->Player->Guides.empty());
+}
+
+TEST_F(HomeScreen, TheTopBarEndsOnTheBalanceAfterASpendDuringItsCountUp) {
+    SetGoods(GOLD, 100);
+    PlayerComponentSystem::AddGoods(*Player(), GOLD, 50);
+    PlayerComponentSystem::CheckUpdate(*Player());
+    RunFor(500);
+    PlayerComponentSystem::DelGoods(*Player(), GOLD, 30);
+    RunFor(3000);
+    EXPECT_EQ(TextOf(UITopBarHelper::Get(CurrentScene())->topBar.GoldNum), "120");
+}
+
+TEST_F(HomeScreen, TheTopBarStaysHiddenUntilEveryHideIsMatched) {
+    const Handle<GameObject> bar = UIHelper::Get(CurrentScene(), UIType::UITopBar)->RootObject;
+    UITopBarHelper::Hide(CurrentScene());
+    UITopBarHelper::Hide(CurrentScene());
+    UITopBarHelper::Show(CurrentScene());
+    EXPECT_FALSE(bar->IsActiveSelf());
+    UITopBarHelper::Show(CurrentScene());
+    EXPECT_TRUE(bar->IsActiveSelf());
+}
+
+TEST_F(HomeScreen, TheHatchPopupGoesOnWhenTheEggNeverCracks) {
+    const auto chicken = PlayerComponentSystem::AddNewHero(*Player(), 1, UnitSystem::GegHero(Chicken())->Parts);
+    Game::EventSystem().Publish(Events::PlayHatchSuc{CurrentScene(), chicken->Id, false});
+    const auto popup = UIHelper::Find<UIHatchSucComponent>(CurrentScene(), UIType::UIHatchSuc);
+    popup->EggView->view->GetComponent<Engine::Animator>()->controller = nullptr;
+    RunFor(6000);
+    Click(popup->ReturnButton);
+    EXPECT_FALSE(IsOpen(UIType::UIHatchSuc));
+}
+
+TEST_F(HomeScreen, DraggingTheGroundPansUntilTheFingerRests) {
+    const Vec2 start = OnScreen(Coop(1).Position());
+    const float before = CameraX();
+    Finger(TouchPhase::Began, start);
+    for (int step = 1; step <= 10; ++step) {
+        Finger(TouchPhase::Moved, start - Vec2(10 * step, 0));
+    }
+    RunFor(120);
+    const float rested = CameraX();
+    EXPECT_GT(rested, before);
+
+    // A second finger changes nothing, and a drag is no tap on the coop where it began.
+    Finger(TouchPhase::Began, start, 1);
+    Finger(TouchPhase::Ended, start - Vec2(200, 0), 1);
+    Finger(TouchPhase::Ended, start - Vec2(100, 0));
+    RunFor(200);
+    EXPECT_EQ(CameraX(), rested);
+    EXPECT_FALSE(UIHomeUtility::GetFullMatchUI(CurrentScene())->UI->IsActiveSelf());
+}
+
+TEST_F(HomeScreen, CarryingAChickenToTheEdgeScrollsAndSurvivesItsRemoval) {
+    const Vec2 start = OnScreen(ObjectOf(Chicken())->Position() + Engine::kUp * 0.6f);
+    const Vec2 middle(Engine::Screen::Size().x / 2, start.y + 50);
+    Finger(TouchPhase::Began, start);
+    Finger(TouchPhase::Moved, middle);
+    ASSERT_EQ(Chicken().state, UnitState::Drag);
+
+    const float before = CameraX();
+    Finger(TouchPhase::Moved, {0, middle.y});
+    RunFor(200);
+    EXPECT_LT(CameraX(), before - 0.5f);
+    EXPECT_GT(OnScreen(Chicken().Position()).x, 0);
+
+    Finger(TouchPhase::Moved, middle);
+    const float stopped = CameraX();
+    RunFor(200);
+    EXPECT_EQ(CameraX(), stopped);
+
+    Finger(TouchPhase::Moved, {0, middle.y});
+    UnitComponentSystem::RemoveHero(Units(), UnitSystem::GetHeroID(Chicken()));
+    RunFor(200);
+    Finger(TouchPhase::Ended, middle);
+}
+
+}  // namespace
+}  // namespace Kivo
