@@ -1,7 +1,6 @@
 #include "combat/status/StatusEffectComponent.h"
 
 #include "combat/combatant/CombatEntity.h"
-#include "engine/render/MeshRenderer.h"
 #include "view/model/HeroTemplate.h"
 
 namespace Fraymo::Combat::inline Status {
@@ -49,9 +48,7 @@ void StatusEffectComponent::SetSeeThrough(bool seeThrough) const {
     }
 
     const auto& solid = unit.IsHero ? skeleton->normalMaterial : skeleton->npcMaterial;
-    for (const auto& renderer : unit.ModelObject->GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) {
-        renderer->SetMaterial(seeThrough ? skeleton->blendMaterial : solid);
-    }
+    skeleton->Wear(seeThrough ? skeleton->blendMaterial : solid);
 }
 
 }  // namespace Fraymo::Combat::inline Status

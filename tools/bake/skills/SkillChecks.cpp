@@ -107,7 +107,8 @@ public:
     }
 
     void CheckCondition(ConditionType type, const std::string& param) {
-        Require(type != ConditionType::WhenInTimeNoDamage || NumberOr(param, 0) > 0, "ConditionParam", "seconds above 0");
+        Require(type != ConditionType::WhenInTimeNoDamage || NumberOr(param, 0) > 0, "ConditionParam",
+                "seconds above 0");
     }
 
     void CheckEffect(const Ref<Effect>& effect) {
@@ -146,7 +147,8 @@ public:
     void CheckTemplate(const SkillConfigObject& skill) {
         const std::string path = SkillConfigObject::ExecutionPath(skill.Id);
         const auto numbered = kNumberedSkills.find(skill.Id);
-        const bool needsOne = PlaysATimeline(skill) || (numbered != kNumberedSkills.end() && skill.Id != SkillId::kRush);
+        const bool needsOne =
+            PlaysATimeline(skill) || (numbered != kNumberedSkills.end() && skill.Id != SkillId::kRush);
         if (!skill.SkillExecutionAsset || skill.SkillExecutionAsset->Path() != path) {
             Require(!skill.SkillExecutionAsset && !needsOne, "SkillExecutionAsset", path);
             return;
@@ -154,7 +156,8 @@ public:
 
         const GameObject& root = skill.SkillExecutionAsset->Root();
         if (numbered != kNumberedSkills.end() && !numbered->second.child.empty()) {
-            Require(root.Find(numbered->second.child) != nullptr, path, fmt::format("a child {}", numbered->second.child));
+            Require(root.Find(numbered->second.child) != nullptr, path,
+                    fmt::format("a child {}", numbered->second.child));
         }
         if (const auto timeline = root.GetComponent<Engine::Timeline>()) {
             for (const auto& marker : timeline->Markers<ColliderSpawnEmitter>()) {

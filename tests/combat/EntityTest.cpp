@@ -1,0 +1,81 @@
+#include "FightTest.h"
+#include "combat/core/MasterEntity.h"
+
+namespace Fraymo::Combat {
+namespace {
+
+using testing::ElementsAre;
+
+using EntityTest = FightTest;
+
+struct Noisy final : Entity {
+    void Awake(std::vector<std::string>* heard, std::string name) {
+        log = heard;
+        SetName(std::move(name));
+        AddComponent<UpdateComponent>();
+    }
+    void Update() override { log->push_back("update " + Name()); }
+    void OnDestroy() override { log->push_back("destroy " + Name()); }
+
+    std::vector<std::string>* log = nullptr;
+};
+
+TEST_F(EntityTest, TheLatestIsUpdatedFirstAndChildrenAreDestroyedLastToFirst) {
+    std::vector<std::string> log;
+    const auto parent = Entity::Create<Noisy>(&log, "parent");
+    parent->CreateChild<Noisy>(&log, "old");
+    parent->CreateChild<Noisy>(&log, "young");
+    EXPECT_THROW(parent->AddComponent<UpdateComponent>(), std::logic_error);
+
+    Tick();
+    Entity::Destroy(*parent);
+    Entity::Destroy(*parent);
+    Tick();
+
+    EXPECT_THAT(log, ElementsAre("update young", "update old", "update parent", "destroy parent", "destroy young",
+                                 "destroy old"));
+}
+
+TEST_F(EntityTest, AListenerMayRemoveAnOlderOneWhileAnActionPointIsWalked) {
+    CombatEntity& unit = AddHero({.idle = true});
+    std::vector<std::string> calls;
+    const auto listen = [&](const std::string& name, const ListenerHandle& victim = nullptr) {
+        return unit.ListenActionPoint(ActionPointType::PostReceiveDamage, [&calls, name, victim](ActionExecution&) {
+            calls.push_back(name);
+            if (victim) {
+                victim->Remove();
+            }
+        });
+    };
+    listen("oldest");
+    listen("newest", listen("removed"));
+
+    Hurt(unit, unit, 1);
+
+    EXPECT_THAT(calls, ElementsAre("newest", "oldest"));
+}
+
+TEST_F(EntityTest, EndingTheBattleMidFightDropsEveryPendingWaitAndObject) {
+    for (const bool destroyTheRoot : {false, true}) {
+        const int objectsBefore = static_cast<int>(GameObject::Stage().ChildCount());
+        const Ref<CombatEntity> archer = AddHero({.position = {0, 0, -3}, .ranged = true});
+        const Ref<CombatEntity> victim = AddMonster({.position = {0, 0, 3}, .idle = true});
+        context->StartBattle();
+        RunFor(400);
+
+        if (destroyTheRoot) {
+            MasterEntity::Destroy();
+        } else {
+            NextFight();
+        }
+        RunFor(2000);
+
+        EXPECT_TRUE(archer->IsDisposed());
+        EXPECT_EQ(archer->OwnerCount(), 1u);
+        EXPECT_EQ(Lost(*victim), 0);
+        EXPECT_LE(GameObject::Stage().ChildCount(), objectsBefore);
+    }
+}
+
+}  // namespace
+}  // namespace Fraymo::Combat

@@ -1,0 +1,155 @@
+#include "FightTest.h"
+#include "combat/skill/SkillSearchTarget.h"
+#include "combat/skill/SpellComponent.h"
+
+namespace Fraymo::Combat {
+namespace {
+
+class SkillTest : public FightTest {
+protected:
+    /// A skill that does 10 damage, with the given fields on top.
+    SkillAbility& Teach(std::string_view fields) {
+        return *SkillFactory::CreateSkill(hero, Skill(fmt::format(R"({{"AffectTargetType": "EnemyTeam",
+            "Effects": [{{"DamageEffect": {{"DamageValueFormula": "10"}}}}], {}}})",
+                                                                  fields)));
+    }
+
+    /// Gives skill 1 a time line of a second with one marker.
+    static void AddTimeline(std::string_view colliderType) {
+        Engine::Assets::Add("Skills/SkillExecution_1",
+                            ReadTemplate(fmt::format(R"({{"Timeline": {{"duration": 1}}, "children": [
+            {{"ColliderSpawnEmitter": {{"time": 0.9, "ColliderName": "it", "ColliderType": "{}", "ExistTime": 0.05}}}},
+            {{"name": "it", "active": false, "SphereCollider": {{"isTrigger": true, "radius": 1}}}}]}})",
+                                                     colliderType)));
+    }
+
+    SpellComponent& Spells() const { return *hero.GetComponent<SpellComponent>(); }
+
+    CombatEntity& hero = AddHero({.position = {0, 0, -3}, .idle = true});
+    CombatEntity& near = AddMonster({.position = {0, 0, 0}, .health = 500, .idle = true});
+    CombatEntity& far = AddMonster({.position = {0, 0, 6.03f}, .health = 300, .idle = true});
+};
+
+TEST_F(SkillTest, ACooldownCountsWholeSecondsAndATriggerHasToFireFirst) {
+    const SkillAbility& plain = Teach(R"("Id": 1, "CoolDownTime": 5500, "InitCoolDownTime": 3900)");
+    const SkillAbility& counter = Teach(R"("Id": 2,
+        "SkillTriggerParams": {"SkillTriggerType": "ActionPointType", "ActionPointType": "PostReceiveDamage"})");
+
+    RunFor(1950);
+    EXPECT_FALSE(plain.IsVaild() || counter.IsVaild());
+    Hurt(near, hero, 1);
+    RunFor(100);
+    EXPECT_TRUE(plain.IsVaild() && counter.IsVaild());
+}
+
+TEST_F(SkillTest, TheSearchOrdersTheEnemiesThatCanBeTargeted) {
+    SkillFactory::CreateStatus(AddMonster({.position = {0, 0, 7}, .health = 1}), Status(R"({"ID": "Invincible"})"));
+    const std::pair<const char*, CombatEntity*> cases[] = {
+        {"RandomTarget", &near}, {"DistanceClosest", &near}, {"DistanceFarthest", &far},
+        {"HPLowest", &far},      {"HPHighest", &near},
+    };
+    for (const auto& [order, expected] : cases) {
+        const SkillAbility& skill = Teach(fmt::format(R"("Id": 1, "TargetFilterType": "{}")", order));
+        EXPECT_EQ(SkillSearchTarget::Invoke(*context, hero, skill), Combatants{expected}) << order;
+    }
+}
+
+TEST_F(SkillTest, EachKindOfMarkerReachesWhatItShouldEvenAfterItsExecutionHasEnded) {
+    const struct {
+        const char* type;
+        int nearLoses, farLoses;
+    } cases[] = {{"FixedPosition", 0, 10},
+                 {"FixedDirection", 0, 0},
+                 {"TargetFly", 0, 10},
+                 {"ForwardFly", 10, 10},
+                 {"MultipleTargetsFly", 10, 10}};
+    for (const auto& row : cases) {
+        AddTimeline(row.type);
+        SkillAbility& skill = Teach(R"("Id": 1, "SkillExecutionAsset": "Skills/SkillExecution_1")");
+        near.RefillHealth();
+        far.RefillHealth();
+
+        if (std::string_view(row.type) == "TargetFly") {
+            Spells().SpellWithTarget(skill, far);
+        } else if (std::string_view(row.type) == "MultipleTargetsFly") {
+            Spells().SpellWithTargets(skill, {near, far});
+        } else {
+            Spells().SpellWithPoint(skill, far.Position);
+        }
+        RunFor(4500);
+
+        EXPECT_EQ(Lost(near), row.nearLoses) << row.type;
+        EXPECT_EQ(Lost(far), row.farLoses) << row.type;
+        EXPECT_EQ(Lost(hero), 0) << row.type;
+    }
+}
+
+TEST_F(SkillTest, TwoExecutionsOfOneSkillBothRunToTheirEnd) {
+    AddTimeline("TargetFly");
+    SkillAbility& skill =
+        Teach(R"("Id": 1, "SkillExecutionAsset": "Skills/SkillExecution_1", "AnimationPreSpellTime": 500)");
+    Spells().SpellWithTargetAwait(skill, near);
+    RunFor(400);
+    Spells().SpellWithTargetAwait(skill, far);
+
+    RunFor(800);
+    EXPECT_TRUE(hero.IsSpelling());
+    RunFor(2000);
+    EXPECT_FALSE(hero.IsSpelling());
+    EXPECT_EQ(Lost(near) + Lost(far), 20);
+}
+
+TEST_F(SkillTest, ShadowStrikesStayWithTheLastTargetAndTheCasterTakesNoDamage) {
+    SkillFactory::CreateSkill(hero, Skill(R"({"Id": 1002, "AffectTargetType": "EnemyTeam", "TargetFilterCount": 5,
+        "ExtendParams": "0.5,3,1", "Effects": [{"CustomEffect": {}}, {"DamageEffect": {"DamageValueFormula": "10"}}]})"))
+        ->Fire();
+
+    RunFor(1400);
+    Hurt(near, hero, 100);
+    RunFor(300);
+    Hurt(near, hero, 1);
+
+    EXPECT_EQ(Lost(near), 10);
+    EXPECT_EQ(Lost(far), 20);
+    EXPECT_EQ(Lost(hero), 1);
+}
+
+TEST_F(SkillTest, AChargePushesTheEnemyItMeetsAndHurtsTheChargerAtTheEdge) {
+    SkillAbility& charge = Teach(R"("Id": 1023, "ExtendParams": "10,0.5,3")");
+    charge.Fire();
+    RunFor(1000);
+    EXPECT_EQ(Lost(near), 10);
+    EXPECT_NEAR(near.Position.z, 3, 0.15f);
+
+    hero.ModelObject->LookAt(hero.Position + Engine::kRight);
+    charge.Fire();
+    RunFor(1000);
+    EXPECT_EQ(Lost(hero), 10);
+    EXPECT_NEAR(hero.Position.x, kField.max.x - hero.Radius(), 0.25f);
+}
+
+TEST_F(SkillTest, ALeapArcsOverTheFieldAndLandsBesideItsTarget) {
+    AddTimeline("FixedPosition");
+    Engine::Assets::Add("Skills/SkillExecution_1024", Engine::Assets::LoadAny("Skills/SkillExecution_1"));
+    hero.Target = far;
+    Teach(R"("Id": 1024, "ExtendParams": "0.6,3")").Fire();
+
+    RunFor(300);
+    EXPECT_NEAR(hero.ModelPosition().y, 1.5f, 0.1f);
+    RunFor(1500);
+    EXPECT_EQ(hero.Position.y, 0);
+    EXPECT_NEAR(hero.Position.z, 6.03f - 2 * hero.Radius(), 1e-3);
+    EXPECT_EQ(Lost(near), 0);
+}
+
+TEST_F(SkillTest, AThrowStaysInsideTheField) {
+    Give(hero, far, Status(R"({"ID": "Crit", "ExtendParams": "9,0.5,2"})"), 500);
+    EXPECT_FALSE(far.CanBeTarget());
+
+    RunFor(1000);
+
+    EXPECT_NEAR(far.Position.z, kField.max.y - far.Radius(), 1e-4);
+}
+
+}  // namespace
+}  // namespace Fraymo::Combat
