@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "app/HandlerOrder.h"
 #include "app/StartGame.h"
 #include "app/login/LoginHelper.h"
 #include "app/login/UILogin.h"
@@ -37,6 +38,7 @@ TypeList GameTypes() {
     RegisterLogin(types);
     RegisterUILogin(types);
     RegisterPlatformSdk(types);
+    OrderHandlers(types);
     return types;
 }
 

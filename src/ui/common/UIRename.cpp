@@ -62,7 +62,8 @@ struct UIRenameComponentDestroySystem final : DestroySystem<UIRenameComponent> {
 
 DromTask<> UIRenameHelper::Create(Ref<Scene> domainScene, std::string oldName, RenameHandler onConfirm,
                                   std::function<void()> onCancel) {
-    const Ref<UI> ui = co_await UIHelper::Create<UIRenameComponent>(domainScene, UIType::UIRename, UILayer::Mid, oldName);
+    const Ref<UI> ui =
+        co_await UIHelper::Create<UIRenameComponent>(domainScene, UIType::UIRename, UILayer::Mid, oldName);
     const auto dialog = ui->GetComponent<UIRenameComponent>();
     dialog->onConfirm = std::move(onConfirm);
     dialog->onCancel = std::move(onCancel);

@@ -9,6 +9,11 @@
 #include "ui/home/breeding/PairMatchPanel.h"
 #include "ui/home/breeding/QuickIncubationPanel.h"
 #include "ui/home/breeding/SpeechBubble.h"
+#include "ui/home/player/UIEarnings.h"
+#include "ui/home/player/UIGM.h"
+#include "ui/home/player/UIPlayerUp.h"
+#include "ui/home/player/UIPlayerUpSuc.h"
+#include "ui/home/player/UISet.h"
 
 namespace Kivo {
 
@@ -22,6 +27,11 @@ void RegisterHomeScreens(TypeList& types) {
     RegisterQuickIncubationPanel(types);
     RegisterHatchPanel(types);
     RegisterUIGuidePage(types);
+    RegisterUIEarnings(types);
+    RegisterUIGM(types);
+    RegisterUIPlayerUp(types);
+    RegisterUIPlayerUpSuc(types);
+    RegisterUISet(types);
 }
 
 }  // namespace Kivo

@@ -8,6 +8,7 @@
 #include "game/player/PlayerEvents.h"
 #include "ui/home/UIHomeGesture.h"
 #include "ui/home/UIHomeUtility.h"
+#include "ui/home/player/UIGM.h"
 
 namespace Kivo {
 namespace UIHomeComponentSystem {
@@ -17,8 +18,13 @@ void OnEnterBattleButton(UIHomeComponent& self) {
     Game::EventSystem().Publish(EventType::EnterPVPStart{self.DomainScene()});
 }
 
+void OnGMButton(UIHomeComponent& self) {
+    UIGMHelper::CreateGM(self.DomainScene()).Coroutine();
+}
+
 DromTask<> SetUI(UIHomeComponent& self) {
     Engine::OnClick(self.EnterBattleButton, self, OnEnterBattleButton);
+    Engine::OnClick(self.GMButton, self, OnGMButton);
     RefreshUIHome(self);
 
     co_await TimerComponent::Instance->WaitFrameAsync();

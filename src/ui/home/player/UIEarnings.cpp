@@ -81,7 +81,7 @@ struct CoinClick_Earnings final : AEvent<Events::CoinClick> {
 
 struct TouchClick_Hole final : AEvent<Events::TouchClick> {
     DromTask<> Run(Events::TouchClick event) {
-        if (event.Unit->UnitType == UnitType::Hole) {
+        if (event.Unit->type == UnitType::Hole) {
             co_await UIEarningsHelper::Craete(event.Unit->DomainScene());
         }
     }

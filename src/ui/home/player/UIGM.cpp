@@ -168,7 +168,7 @@ void OnReturn(UIGMComponent& self) {
     UIHelper::Remove(self.DomainScene(), UIType::UIGM);
 }
 
-void Bind(UIGMComponent& self, std::string_view key, Reply (*command)(UIGMComponent&, PlayerComponent&)) {
+void BindCommand(UIGMComponent& self, std::string_view key, Reply (*command)(UIGMComponent&, PlayerComponent&)) {
     Engine::OnClick(ScreenKeys(self).Require(key), self, [command](UIGMComponent& panel) {
         const Reply reply = command(panel, *PlayerComponentUtility::PlayerOf(panel));
         TipsHelper::CreateTips(panel.DomainScene(), std::string(reply)).Coroutine();
@@ -201,13 +201,13 @@ struct UIGMComponentAwakeSystem final : AwakeSystem<UIGMComponent> {
         self.expText = keys.Require<Engine::InputField>("addExp");
         Init(self);
 
-        Bind(self, "chapterButton", OnSetChapter);
-        Bind(self, "goldButton", OnAddGole);
-        Bind(self, "diamondButton", OnAddDiamond);
-        Bind(self, "partButton", OnAddPart);
-        Bind(self, "expButton", OnAddExp);
-        Bind(self, "eggButton", OnAddEgg);
-        Bind(self, "chickenButton", OnAddChicken);
+        BindCommand(self, "chapterButton", OnSetChapter);
+        BindCommand(self, "goldButton", OnAddGole);
+        BindCommand(self, "diamondButton", OnAddDiamond);
+        BindCommand(self, "partButton", OnAddPart);
+        BindCommand(self, "expButton", OnAddExp);
+        BindCommand(self, "eggButton", OnAddEgg);
+        BindCommand(self, "chickenButton", OnAddChicken);
         Engine::OnClick(keys.Require("ReturnButton"), self, OnReturn);
     }
 };

@@ -34,7 +34,8 @@ void ShowRow(const UIPlayerUpComponent& self, int level) {
 void OnClaim(UIPlayerUpComponent& self, int level) {
     PlayerComponent& player = *PlayerComponentUtility::PlayerOf(self);
     if (PlayerComponentSystem::GetLevelReward(player, level, LevelRewardFlags::DIAMOND_FLAG)) {
-        PlayerComponentSystem::AddGoods(player, ResouceIDs::YUANBAO, PlayerLevelConfigUtility::GetConfig(level)->Diamon);
+        PlayerComponentSystem::AddGoods(player, ResouceIDs::YUANBAO,
+                                        PlayerLevelConfigUtility::GetConfig(level)->Diamon);
         PlayerComponentSystem::CheckUpdate(player);
     }
     ShowRow(self, level);

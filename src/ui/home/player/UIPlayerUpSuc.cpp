@@ -12,7 +12,8 @@ namespace Kivo {
 namespace {
 
 Handle<GameObject> GetInfoView(const UIPlayerUpSucComponent& self, const Handle<GameObject>& list, int index) {
-    const Handle<GameObject> row = index < list->ChildCount() ? list->Child(index) : Engine::Instantiate(*self.info, list);
+    const Handle<GameObject> row =
+        index < list->ChildCount() ? list->Child(index) : Engine::Instantiate(*self.info, list);
     row->SetActive(true);
     return row;
 }
