@@ -145,3 +145,16 @@ void Window::Present() {
 }
 
 }  // namespace Engine
+
+#if __has_feature(address_sanitizer)
+
+// Mesa keeps a little memory for good, which looks lost to the leak checker once the driver is unloaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+
+#endif
