@@ -1,6 +1,12 @@
 #include "combat/ability/AbilityTask.h"
 
 namespace Fraymo::Combat {
+namespace {
+
+constexpr int kExplosionMs = 800;
+constexpr int kAnimationMs = 1000;
+
+}  // namespace
 
 GameObject& AbilityTask::Spawn(const Handle<GameObject>& prefab, Vec3 position, float yaw) {
     // Placed before it enters the scene, so that it touches and emits nothing where the template lay.
@@ -25,6 +31,20 @@ void AbilityTask::OnDestroy() {
 DromTask<> CreateEffectTask::ExecuteTaskAsync() {
     Spawn(data_.EffectPrefab, data_.Position, data_.Direction);
     co_await EndAfter(data_.LifeTime);
+}
+
+void CreateExplosionTask::Awake(const Handle<GameObject>& explosionPrefab, Vec3 targetPoint) {
+    explosionPrefab_ = explosionPrefab;
+    targetPoint_ = targetPoint;
+}
+
+DromTask<> CreateExplosionTask::ExecuteTaskAsync() {
+    Spawn(explosionPrefab_, targetPoint_);
+    return EndAfter(kExplosionMs);
+}
+
+DromTask<> PlayAnimationTask::ExecuteTaskAsync() {
+    return EndAfter(kAnimationMs);
 }
 
 }  // namespace Fraymo::Combat

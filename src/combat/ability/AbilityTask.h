@@ -41,4 +41,21 @@ private:
     CreateEffectTaskData data_;
 };
 
+/// Shows an explosion for its fixed time.
+class CreateExplosionTask final : public AbilityTask {
+public:
+    void Awake(const Handle<GameObject>& explosionPrefab, Vec3 targetPoint);
+    DromTask<> ExecuteTaskAsync() override;
+
+private:
+    Handle<GameObject> explosionPrefab_;
+    Vec3 targetPoint_{0};
+};
+
+/// Lets the time of an animation pass.
+class PlayAnimationTask final : public AbilityTask {
+public:
+    DromTask<> ExecuteTaskAsync() override;
+};
+
 }  // namespace Fraymo::Combat::inline Ability

@@ -82,6 +82,11 @@ SkillAbility& CombatEntity::GetSkillAbility(int id) const {
     return *IdSkills.at(id);
 }
 
+void CombatEntity::BindSkillInput(SkillAbility& skill, int key) {
+    InputSkills[key] = skill;
+    skill.TryActivateAbility();
+}
+
 ListenerHandle CombatEntity::ListenActionPoint(ActionPointType type, ActionListener listener) {
     return GetComponent<ActionPointManageComponent>()->AddListener(type, std::move(listener));
 }

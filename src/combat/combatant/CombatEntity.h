@@ -80,6 +80,9 @@ public:
     /// Throws when there is none.
     SkillAbility& GetSkillAbility(int id) const;
 
+    /// Files the skill under a key and activates it.
+    void BindSkillInput(SkillAbility& skill, int key);
+
     // Action points and conditions
 
     ListenerHandle ListenActionPoint(ActionPointType type, ActionListener listener);
@@ -189,6 +192,7 @@ public:
     // Its children
 
     OrderedMap<int, Weak<SkillAbility>> IdSkills;
+    OrderedMap<int, Weak<SkillAbility>> InputSkills;  ///< By key.
     OrderedMap<std::string, std::vector<Weak<StatusAbility>>> TypeIdStatuses;
 
     Weak<Combat::SpellActionAbility> SpellActionAbility;

@@ -20,6 +20,8 @@ void StatusConfigObject::Describe(Engine::Fields& fields) {
     fields("Name", Name);
     fields("StatusType", StatusType);
     fields("StatusDescription", StatusDescription);
+    fields("ShowInStatusSlots", ShowInStatusSlots);
+    fields("MaxStack", MaxStack);
     fields("CanStack", CanStack);
     fields("ExtendParams", ExtendParams);
     fields("ChildrenStatuses", ChildrenStatuses);

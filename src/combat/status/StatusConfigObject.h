@@ -93,6 +93,8 @@ public:
     std::string Name = "状态1";
     Status::StatusType StatusType = Status::StatusType::Buff;
     std::string StatusDescription;
+    bool ShowInStatusSlots = false;
+    int MaxStack = 0;
 };
 
 }  // namespace Fraymo::Combat::inline Status
