@@ -24,6 +24,9 @@ public:
     /// The centre of the block of `side` cells from `cell`.
     virtual Vec3 WorldPosition(Engine::Vec2 cell, int side) const = 0;
 
+    /// `point` at the height where units stand.
+    Vec3 OnGround(Vec3 point) const { return {point.x, WorldPosition({0, 0}, 1).y, point.z}; }
+
     /// How many units that side has, the fallen included.
     virtual int UnitCount(bool isHero) const = 0;
 

@@ -1,6 +1,7 @@
 #include "combat/movement/Jump.h"
 
 #include "combat/combatant/AnimationComponent.h"
+#include "combat/combatant/CombatContext.h"
 #include "combat/core/NumberText.h"
 #include "combat/skill/SkillAbility.h"
 #include "combat/skill/SpellComponent.h"
@@ -30,9 +31,9 @@ void JumpComponent::Begin(const JumpAction& action) {
     const Vec3 landing = target_->ModelPosition() + Engine::Normalized({back.x, 0, back.z}) * bodies;
     triggerDistance_ = bodies + kJumpMargin;
 
-    // Beside a target that is in the air itself, it still lands on the ground that it left.
-    Launch({.to = {landing.x, unit.Position.y, landing.z}, .seconds = action.Duration, .height = action.Height})
-        .SetEase(Engine::Ease::InOutQuint);
+    // The target may be in the air itself.
+    const Vec3 ground = CombatContext::Instance->Arena->OnGround(landing);
+    Launch({.to = ground, .seconds = action.Duration, .height = action.Height}).SetEase(Engine::Ease::InOutQuint);
     unit.GetComponent<AnimationComponent>()->Fly(true);
 }
 

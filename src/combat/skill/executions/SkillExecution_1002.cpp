@@ -61,9 +61,10 @@ void SkillExecution_1002::CreateAttackAction(CombatEntity& target) {
     }
 
     const CombatEntity& caster = *OwnerEntity();
-    Vec3 place = target.ModelPosition() + target.Forward() * (target.Radius() + caster.Radius() + kStrikeGap);
-    place.y = caster.ModelPosition().y;
-    if (CombatContext::Instance->Arena->IsVaildCricleArea(place, caster.Radius())) {
+    const Arena& arena = *CombatContext::Instance->Arena;
+    const float distance = target.Radius() + caster.Radius() + kStrikeGap;
+    const Vec3 place = arena.OnGround(target.ModelPosition() + target.Forward() * distance);
+    if (arena.IsVaildCricleArea(place, caster.Radius())) {
         caster.ModelObject->SetPosition(place);
         caster.ModelObject->LookAt(target.ModelPosition());
         Attack(target);

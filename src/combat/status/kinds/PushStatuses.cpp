@@ -11,11 +11,12 @@ namespace {
 constexpr float kDefaultHitFlyDistance = 1;
 
 Vec3 PlaceBehind(const CombatEntity& unit, float distance) {
-    const Engine::Rect field = CombatContext::Instance->Arena->Field();
+    const Arena& arena = *CombatContext::Instance->Arena;
+    const Engine::Rect field = arena.Field();
     const Vec3 behind = unit.Position - unit.Forward() * distance;
     const Engine::Vec2 inside =
         glm::clamp(Engine::Vec2(behind.x, behind.z), field.min + unit.Radius(), field.max - unit.Radius());
-    return {inside.x, unit.Position.y, inside.y};
+    return arena.OnGround({inside.x, 0, inside.y});
 }
 
 }  // namespace
