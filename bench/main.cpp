@@ -5,10 +5,8 @@
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(Bench::Suite&)> areas{
-        {"framework", Bench::Framework},
-        {"player", Bench::Player},
-        {"world", Bench::World},
-        {"render", Bench::Render},
+        {"app", Bench::App},     {"framework", Bench::Framework}, {"player", Bench::Player},
+        {"world", Bench::World}, {"render", Bench::Render},
     };
 
     CLI::App app("Measures Kivo against its speed targets. The exit status is 1 when one is missed.");

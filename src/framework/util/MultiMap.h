@@ -78,16 +78,23 @@ public:
 
 private:
     Values& ValuesOf(const Key& key) {
-        if (const auto found = map_.find(key); found != map_.end()) {
-            return found->second;
+        // Due times mostly come in ascending order, so a sorted map is tried at its end before it is searched.
+        if constexpr (requires { map_.rbegin(); }) {
+            if (!map_.empty() && map_.rbegin()->first == key) {
+                return map_.rbegin()->second;
+            }
         }
         if (spares_.empty()) {
             return map_[key];
         }
-        typename Map::node_type node = std::move(spares_.back());
-        spares_.pop_back();
-        node.key() = key;
-        return map_.insert(std::move(node)).position->second;
+
+        // The spare stays where it is when the key is there already.
+        spares_.back().key() = key;
+        const auto entry = map_.insert(map_.end(), std::move(spares_.back()));
+        if (spares_.back().empty()) {
+            spares_.pop_back();
+        }
+        return entry->second;
     }
 
     Map map_;
