@@ -38,6 +38,27 @@ bool Collider::Overlaps(const Collider& other) const {
     return Placed().Overlaps(other.Placed());
 }
 
+std::vector<Collider*> Collider::FindEntries(const std::vector<Collider*>& others) {
+    const std::vector<Contact> before = std::exchange(*contacts_, {});
+    const PlacedShape& own = Placed();
+    std::vector<Collider*> entries;
+    for (Collider* other : others) {
+        const PlacedShape& theirs = other->Placed();
+        if (&other->Owner() == &Owner() || !own.bounds.Intersects(theirs.bounds)) {
+            continue;
+        }
+        const std::pair placements(own.placements, theirs.placements);
+        const auto old = std::ranges::find_if(before, [&](const Contact& contact) { return contact.other == other; });
+        const bool overlapped = old != before.end() && old->overlaps;
+        const bool overlaps = old != before.end() && old->placements == placements ? overlapped : Overlaps(*other);
+        contacts_->push_back({other, placements, overlaps});
+        if (overlaps && !overlapped) {
+            entries.push_back(other);
+        }
+    }
+    return entries;
+}
+
 void Collider::ReportTriggers() {
     std::vector<Collider*> triggers;
     std::vector<Collider*> listeners;
@@ -53,15 +74,8 @@ void Collider::ReportTriggers() {
     // Find every entry before telling anyone: a listener may move or destroy colliders.
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> entries;
     for (Collider* listener : listeners) {
-        const std::vector<Handle<Collider>> before = std::exchange(*listener->touching_, {});
-        for (Collider* other : listener->isTrigger ? ColliderIndex::All() : triggers) {
-            if (&other->Owner() == &listener->Owner() || !listener->Overlaps(*other)) {
-                continue;
-            }
-            listener->touching_->emplace_back(other);
-            if (std::find(before.begin(), before.end(), other) == before.end()) {
-                entries.emplace_back(listener, other);
-            }
+        for (Collider* other : listener->FindEntries(listener->isTrigger ? ColliderIndex::All() : triggers)) {
+            entries.emplace_back(listener, other);
         }
     }
     for (const auto& [listener, other] : entries) {
@@ -77,7 +91,7 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     ColliderIndex::Remove(*this);
-    touching_->clear();
+    contacts_->clear();
 }
 
 void Collider::Describe(Fields& fields) {

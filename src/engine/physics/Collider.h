@@ -57,8 +57,19 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// A collider whose bounds met this one's at the last report. The exact test is dear, and coins rest inside
+    /// triggers by the hundred, so it is repeated only when one of the two has moved.
+    struct Contact {
+        Handle<Collider> other;
+        std::pair<uint32_t, uint32_t> placements;
+        bool overlaps = false;
+    };
+
+    /// Renews the contacts, and gives those of `others` that have begun to overlap.
+    std::vector<Collider*> FindEntries(const std::vector<Collider*>& others);
+
     mutable Transient<std::shared_ptr<PlacedShape>> placed_;
-    Transient<std::vector<Handle<Collider>>> touching_;
+    Transient<std::vector<Contact>> contacts_;
 };
 
 class BoxCollider final : public Collider {

@@ -11,6 +11,10 @@ namespace {
 constexpr LayerMask kWalls{Layer::Ground, Layer::Obstacles, Layer::AirWall};
 constexpr int kMostSubSteps = 2;
 
+/// Radians a second below which a body may fall asleep. A heap sleeps only as a whole, and in a heap of thin discs one
+/// is always rattling faster than Bullet's default allows.
+constexpr float kRestingSpin = 8;
+
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 512;
@@ -102,6 +106,7 @@ void Dynamics::Add(Collider& collider, Rigidbody* rigidbody) {
         info.m_angularDamping = rigidbody->angularDrag;
         info.m_friction = rigidbody->friction;
         info.m_restitution = rigidbody->bounciness;
+        info.m_angularSleepingThreshold = kRestingSpin;
     }
 
     auto body = std::make_unique<btRigidBody>(info);

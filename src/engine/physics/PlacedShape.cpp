@@ -54,6 +54,7 @@ std::shared_ptr<btConvexShape> MakeShape(ShapeKind kind, Vec3 halfSize) {
 }  // namespace
 
 void PlacedShape::Place(ShapeKind newKind, Vec3 newHalfSize, Vec3 newCenter, Quat newRotation) {
+    ++placements;
     if (glm::distance(newHalfSize, halfSize) > kSizeTolerance) {
         shape_.reset();
         halfSize = newHalfSize;

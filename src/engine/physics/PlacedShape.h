@@ -44,6 +44,7 @@ public:
     Vec3 center;
     Quat rotation = kNoRotation;
     Bounds bounds;
+    uint32_t placements = 0;  ///< Counts the calls of `Place`.
 
 private:
     std::optional<RaycastHit> CastAtRoundShape(const Ray& ray, float from, float to);
