@@ -6,6 +6,7 @@
 #include "combat/combatant/AnimationComponent.h"
 #include "combat/movement/MoveComponent.h"
 #include "combat/movement/ReadyAttackComponent.h"
+#include "combat/movement/RvoAgentComponent.h"
 #include "combat/skill/SkillComponents.h"
 #include "combat/skill/SkillExecution.h"
 #include "combat/skill/SkillFactory.h"
@@ -67,6 +68,7 @@ void CombatantSetup::RegisterReactions(CombatEntity& unit) {
 }
 
 void CombatantSetup::InitComponents(CombatEntity& unit) {
+    unit.AddComponent<RvoAgentComponent>();
     unit.AddComponent<SpellComponent>();
     unit.AddComponent<AbilityRunComponent>();
     unit.AddComponent<AbilitySelectComponent>();

@@ -1,5 +1,6 @@
 #include "combat/Register.h"
 
+#include "combat/combatant/AttributeConfigObject.h"
 #include "combat/skill/ColliderSpawnEmitter.h"
 #include "combat/skill/SkillConfigObject.h"
 
@@ -7,7 +8,7 @@ namespace Kivo {
 
 void RegisterCombat(TypeList& types) {
     using namespace Fraymo::Combat;
-    types.Add<SkillConfigObject, StatusConfigObject, ColliderSpawnEmitter>();
+    types.Add<SkillConfigObject, StatusConfigObject, AttributeConfigObject, ColliderSpawnEmitter>();
 }
 
 }  // namespace Kivo

@@ -4,7 +4,7 @@
 
 namespace Kivo {
 
-/// The ".skill" and ".status" assets, and the components that skill templates carry.
+/// The ".skill", ".status" and ".attributes" assets, and the components that skill templates carry.
 void RegisterCombat(TypeList& types);
 
 }  // namespace Kivo

@@ -1,4 +1,5 @@
 #include "FightTest.h"
+#include "combat/movement/RvoAgentComponent.h"
 
 namespace Fraymo::Combat {
 namespace {
@@ -32,6 +33,56 @@ TEST_F(BattleLoopTest, ATauntOutranksAKeenEyeWhileItsCasterLives) {
     Hurt(hero, taunter, 5000);
     Tick(5);
     EXPECT_EQ(hero.Target, &farthest);
+}
+
+TEST_F(BattleLoopTest, TheInvisibleAmbushTheFarthestInViewAndThenTargetAsUsual) {
+    CombatEntity& hero = AddHero({.position = {0, 0, -3}});
+    const CombatEntity& inView = AddMonster({.position = {0, 0, 3}, .idle = true});
+    const CombatEntity& aside = AddMonster({.position = {3.5f, 0, 2.5f}, .idle = true});
+    AddMonster({.position = {0, 0, 0}, .idle = true});
+    Give(hero, hero, Status(R"({"ID": "Invisible", "ExtendParams": "1,1,15"})"), 9000);
+    context->StartBattle();
+
+    Tick();
+    EXPECT_EQ(hero.Target, &inView);
+    EXPECT_TRUE(hero.IsTargetInRange());
+
+    hero.ModelObject->SetPosition({3.5f, 0, 1});
+    hero.Idle();
+    Tick();
+    EXPECT_EQ(hero.Target, &aside);
+}
+
+TEST_F(BattleLoopTest, OneWhoMakesNoHeadwaySqueezesAndThenDecidesAnew) {
+    CombatEntity& hero = AddHero();
+    AddMonster({.position = {0, 0, 6}, .idle = true});
+    const float radius = hero.Radius();
+    context->StartBattle();
+    const auto holdFor = [&](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            Tick();
+            hero.ModelObject->SetPosition(Vec3(0));
+        }
+    };
+
+    holdFor(50);
+    EXPECT_LT(hero.Radius(), radius);
+    holdFor(15);
+    EXPECT_EQ(hero.Radius(), radius);
+}
+
+TEST_F(BattleLoopTest, AStrollerKeepsNearThePlaceWhereItStood) {
+    CombatEntity& hero = AddHero({.idle = true});
+    hero.AddComponent<MotionComponent>(2.0f, 0.2f);
+
+    float farthest = 0;
+    for (int tick = 0; tick < 600; ++tick) {
+        Tick();
+        farthest = std::max({farthest, std::abs(hero.Position.x), std::abs(hero.Position.z)});
+    }
+
+    EXPECT_GT(farthest, 0.5f);
+    EXPECT_LT(farthest, 2.1f);
 }
 
 TEST_F(BattleLoopTest, TheDeadStayDeadThoughTheirPendingHitLands) {

@@ -1,5 +1,6 @@
 #include "FightTest.h"
 #include "combat/core/MasterEntity.h"
+#include "combat/core/WorkFlow.h"
 
 namespace Fraymo::Combat {
 namespace {
@@ -53,6 +54,29 @@ TEST_F(EntityTest, AListenerMayRemoveAnOlderOneWhileAnActionPointIsWalked) {
     Hurt(unit, unit, 1);
 
     EXPECT_THAT(calls, ElementsAre("newest", "oldest"));
+}
+
+TEST_F(EntityTest, AWorkFlowGoesFromStepToStepAndCanStartOver) {
+    struct Step final : WorkFlow {
+        void Startup() override { ++starts; }
+
+        int starts = 0;
+    };
+    const auto source = Entity::Create<WorkFlowSource>();
+    Step& first = source->ToEnter<Step>();
+    Step& second = first.ToEnter<Step>();
+    second.ToEnter<WorkRestartFlow>();
+
+    source->Startup();
+    EXPECT_EQ(second.starts, 0);
+    first.Finish();
+    second.Finish();
+    EXPECT_EQ(first.starts, 2);
+
+    first.ToEnter<WorkEndFlow>();
+    first.Finish();
+    EXPECT_EQ(second.starts, 1);
+    EXPECT_FALSE(source->CurrentWorkFlow);
 }
 
 TEST_F(EntityTest, EndingTheBattleMidFightDropsEveryPendingWaitAndObject) {

@@ -1,5 +1,7 @@
 #include "FightTest.h"
+#include "combat/ability/HomingTasks.h"
 #include "combat/skill/SkillSearchTarget.h"
+#include "combat/skill/SpellAction.h"
 #include "combat/skill/SpellComponent.h"
 
 namespace Fraymo::Combat {
@@ -23,6 +25,26 @@ protected:
                                                      colliderType)));
     }
 
+    /// Three strikes of 10, half a second apart.
+    SkillAbility& TeachShadowStrikes() {
+        return *SkillFactory::CreateSkill(hero, Skill(R"({"Id": 1002, "AffectTargetType": "EnemyTeam",
+            "TargetFilterCount": 5, "ExtendParams": "0.5,3,1",
+            "Effects": [{"CustomEffect": {}}, {"DamageEffect": {"DamageValueFormula": "10"}}]})"));
+    }
+
+    /// Throws at `near` and gives the number of hits a second later.
+    template <class Projectile>
+    int HitsOf() {
+        int hits = 0;
+        const auto task = hero.CreateChild<Projectile>(HomingProjectileData{near, GameObject::Create("dart"), 0});
+        task->OnEnterCallback = [&hits] { ++hits; };
+        task->ExecuteTaskAsync().Coroutine();
+        RunFor(1000);
+        Entity::Destroy(*task);
+        return hits;
+    }
+
+    bool IsCasting() const { return !hero.GetTypeChildren<SpellAction>().empty(); }
     SpellComponent& Spells() const { return *hero.GetComponent<SpellComponent>(); }
 
     CombatEntity& hero = AddHero({.position = {0, 0, -3}, .idle = true});
@@ -84,6 +106,61 @@ TEST_F(SkillTest, EachKindOfMarkerReachesWhatItShouldEvenAfterItsExecutionHasEnd
     }
 }
 
+TEST_F(SkillTest, AHomingProjectileThatIsHalfAStepAwayHitsInsteadOfHoppingOver) {
+    hero.ModelObject->SetPosition(Vec3(0));
+    for (const float distance : {0.0f, 0.1f, 0.3f, 0.5f, 1.1f, 2.5f}) {
+        near.ModelObject->SetPosition({0, 0, distance});
+        EXPECT_EQ(HitsOf<CastTargetFlyProjectileTask>(), 1) << distance;
+        EXPECT_EQ(HitsOf<CastTargetTrackingProjectileTask>(), 1) << distance;
+    }
+}
+
+TEST_F(SkillTest, ANumberedSkillWithoutTargetsEndsItsCast) {
+    for (const auto& [id, params] : {std::pair{1001, "500"}, {1002, "0.5,3,1"}, {1018, "0.5,5"}}) {
+        SkillAbility& skill = Teach(fmt::format(
+            R"("Id": {0}, "ExtendParams": "{1}", "SkillExecutionAsset": "Skills/SkillExecution_{0}")", id, params));
+
+        Spells().SpellWithTargets(skill, {});
+        Tick(2);
+
+        ASSERT_FALSE(IsCasting() || hero.IsSpelling()) << id;
+    }
+}
+
+TEST_F(SkillTest, ShadowStrikesStopWithTheirCaster) {
+    TeachShadowStrikes().Fire();
+    hero.Die();
+
+    RunFor(2000);
+
+    EXPECT_EQ(Lost(near) + Lost(far), 0);
+    EXPECT_FALSE(IsCasting());
+}
+
+TEST_F(SkillTest, SharedPainEndsWithEitherOfTheTwoAndLeavesALaterCastRunning) {
+    AddTimeline("TargetFly");
+    SkillAbility& later = Teach(R"("Id": 1, "SkillExecutionAsset": "Skills/SkillExecution_1")");
+    SkillAbility& link =
+        Teach(R"("Id": 1018, "ExtendParams": "0.5,5", "SkillExecutionAsset": "Skills/SkillExecution_1018")");
+
+    Spells().SpellWithTarget(link, near);
+    Spells().SpellWithTarget(later, far);
+    near.Die();
+    Tick(2);
+    Hurt(far, hero, 100);
+    EXPECT_EQ(Lost(hero), 100);
+    EXPECT_TRUE(hero.IsSpelling());
+
+    RunFor(3000);
+    const auto objects = GameObject::Stage().ChildCount();
+    Spells().SpellWithTarget(link, far);
+    EXPECT_GT(GameObject::Stage().ChildCount(), objects);
+    hero.Die();
+    Tick(2);
+    EXPECT_FALSE(IsCasting());
+    EXPECT_EQ(GameObject::Stage().ChildCount(), objects);
+}
+
 TEST_F(SkillTest, TwoExecutionsOfOneSkillBothRunToTheirEnd) {
     AddTimeline("TargetFly");
     SkillAbility& skill =
@@ -100,9 +177,7 @@ TEST_F(SkillTest, TwoExecutionsOfOneSkillBothRunToTheirEnd) {
 }
 
 TEST_F(SkillTest, ShadowStrikesStayWithTheLastTargetAndTheCasterTakesNoDamage) {
-    SkillFactory::CreateSkill(hero, Skill(R"({"Id": 1002, "AffectTargetType": "EnemyTeam", "TargetFilterCount": 5,
-        "ExtendParams": "0.5,3,1", "Effects": [{"CustomEffect": {}}, {"DamageEffect": {"DamageValueFormula": "10"}}]})"))
-        ->Fire();
+    TeachShadowStrikes().Fire();
 
     RunFor(1400);
     Hurt(near, hero, 100);

@@ -99,6 +99,20 @@ TEST_F(StatusTest, ABashNeedsATargetAndDoesNotFollowItselfUp) {
     EXPECT_EQ(Lost(monster), 2 + 7);
 }
 
+TEST_F(StatusTest, NoFollowUpIsCastWithoutATarget) {
+    int casts = 0;
+    hero.ListenActionPoint(ActionPointType::PreSpell, [&casts](ActionExecution&) { ++casts; });
+    for (const char* id : {"Bleeding_Trigger", "BloodSuck_Trigger", "EarthQuake_Trigger"}) {
+        Wear(fmt::format(R"({{"ID": "{}"}})", id));
+    }
+
+    Peck(hero, monster);
+    EXPECT_EQ(casts, 0);
+    hero.Target = monster;
+    Peck(hero, monster);
+    EXPECT_GT(casts, 0);
+}
+
 TEST_F(StatusTest, TheKillBlowIsForWeakEnemiesOnly) {
     Wear(R"({"ID": "Kill_Trigger", "ExtendParams": "0.2"})");
     CombatEntity& ally = AddHero({.health = 110, .idle = true});

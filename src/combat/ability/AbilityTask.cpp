@@ -15,6 +15,7 @@ GameObject& AbilityTask::Spawn(const Handle<GameObject>& prefab, Vec3 position, 
     copy->SetActive(true);
     copy->SetParent(nullptr);
     spawned_ = copy;
+    TaskState = AbilityTaskState::Executing;
     return *copy;
 }
 
@@ -25,6 +26,7 @@ DromTask<> AbilityTask::EndAfter(int milliseconds) {
 }
 
 void AbilityTask::OnDestroy() {
+    TaskState = AbilityTaskState::Ended;
     Engine::Destroy(spawned_);
 }
 

@@ -4,12 +4,16 @@
 
 namespace Fraymo::Combat::inline Ability {
 
+enum class AbilityTaskState { Ready, Executing, Ended };
+
 /// Something that a skill leaves in the world for a while: a projectile, a trigger volume, an effect.
 /// It owns the scene object that it spawns, and destroys itself when it is done.
 class AbilityTask : public OwnedEntity {
 public:
     /// Completes when the task has done its work, or was destroyed.
     virtual DromTask<> ExecuteTaskAsync() = 0;
+
+    AbilityTaskState TaskState = AbilityTaskState::Ready;  ///< Executing while its object is out.
 
 protected:
     /// A copy of `prefab` in the scene, turned by `yaw` degrees and shown.

@@ -5,6 +5,9 @@
 
 namespace Fraymo::Combat {
 
+/// A label for listeners; no rule reads it.
+enum class ActionType { SpellSkill, CauseDamage, GiveCure, AssignEffect };
+
 /// Something one combatant does, mostly to another: a child of its creator, made by one of the creator's action
 /// abilities, filled in, applied and destroyed.
 class ActionExecution : public AbilityExecution {
@@ -14,6 +17,7 @@ public:
     /// Ends the action.
     void ApplyAction() { EndExecute(); }
 
+    Combat::ActionType ActionType = Combat::ActionType::SpellSkill;
     Weak<CombatEntity> Creator;
     Weak<CombatEntity> Target;
 
@@ -37,7 +41,7 @@ protected:
 template <std::derived_from<ActionExecution> Action>
 class ActionAbility : public AbilityEntity {
 public:
-    Ref<Action> CreateAction() const { return OwnerEntity()->template CreateChild<Action>(); }
+    Ref<Action> CreateAction() const { return OwnerEntity()->template CreateAction<Action>(); }
 
     /// Empty while the ability is disabled or its combatant is gone.
     Ref<Action> TryCreateAction() const { return Enable && OwnerEntity() ? CreateAction() : nullptr; }

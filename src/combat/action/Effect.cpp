@@ -146,7 +146,7 @@ void EffectList::ReadFrom(const Engine::FieldValue& field) {
 }
 
 std::vector<std::string> EffectList::EffectTypeSelect() {
-    std::vector<std::string> labels{"(添加效果)"};
+    std::vector<std::string> labels{std::string(kPrompt)};
     for (const EffectKind& kind : kEffectKinds) {
         if (kind.isOffered) {
             labels.push_back(kind.create()->Label());
@@ -155,7 +155,7 @@ std::vector<std::string> EffectList::EffectTypeSelect() {
     return labels;
 }
 
-void EffectList::AddEffect(std::string_view label, bool isSkillEffect) {
+void EffectList::AddEffect(std::string& label, bool isSkillEffect) {
     for (const EffectKind& kind : kEffectKinds) {
         if (const Ref<Effect> effect = kind.create(); kind.isOffered && effect->Label() == label) {
             effect->Enabled = true;
@@ -163,6 +163,7 @@ void EffectList::AddEffect(std::string_view label, bool isSkillEffect) {
             push_back(effect);
         }
     }
+    label = kPrompt;
 }
 
 }  // namespace Fraymo::Combat

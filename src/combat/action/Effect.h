@@ -133,13 +133,15 @@ struct AttributeNumericModifyEffect final : Effect {
 
 /// In content each entry names its class: `- DamageEffect: {DamageValueFormula: 自身攻击力*2}`.
 struct EffectList : std::vector<Ref<Effect>> {
+    static constexpr std::string_view kPrompt = "(添加效果)";
+
     void ReadFrom(const Engine::FieldValue& field);
 
-    /// What an editor offers: a prompt, then the label of every kind.
+    /// What an editor offers: the prompt, then the label of every kind.
     static std::vector<std::string> EffectTypeSelect();
 
-    /// Appends an enabled effect of the kind with that label; nothing for the prompt.
-    void AddEffect(std::string_view label, bool isSkillEffect);
+    /// Appends an enabled effect of the kind with that label; nothing for the prompt. Sets `label` back to the prompt.
+    void AddEffect(std::string& label, bool isSkillEffect);
 };
 
 }  // namespace Fraymo::Combat

@@ -34,6 +34,7 @@ public:
     float PlayingAnimSpeed() const;
     void SetPlayingAnimSpeed(float speed);
 
+    const Handle<Engine::Animator>& Animator() const { return animator_; }
     const std::string& PlayingAnim() const { return playingAnim_; }
     bool IsStateRunning() const { return playingAnim_ == stateAnim_; }
     float GetCurAnimLength() const { return playingAnimTime_; }

@@ -23,6 +23,7 @@ int Count(const Seats& seats, bool (*counts)(const Seats::value_type&)) {
 
 void CombatContext::Awake() {
     Instance = this;
+    AddComponent<CombatActionManageComponent>();
     AddComponent<UpdateComponent>();
 }
 

@@ -36,10 +36,11 @@ void CombatEntity::Awake() {
     AddComponent<UpdateComponent>();
     RefillHealth();
 
-    const auto attach = [this]<class... T>(Weak<T>&... abilities) { ((abilities = AttachAbility<T>()), ...); };
+    const auto attach = [this]<class... T>(Weak<T>&... abilities) { ((abilities = AttachActionAbility<T>()), ...); };
     attach(SpellActionAbility, MotionActionAbility, DamageActionAbility, CureActionAbility, AttackActionAbility,
-           AssignEffectActionAbility, JumpToActionAbility, AttackAbility, KnockbackActionAbility, JumpActionAbility,
-           RushActionAbility, FlyActionAbility, HitFlyActionAbility);
+           AssignEffectActionAbility, JumpToActionAbility);
+    AttackAbility = AttachAbility<Combat::AttackAbility>();
+    attach(KnockbackActionAbility, JumpActionAbility, RushActionAbility, FlyActionAbility, HitFlyActionAbility);
 }
 
 void CombatEntity::OnDestroy() {
@@ -72,6 +73,11 @@ void CombatEntity::OnStatusRemove(StatusAbility& status) {
         TypeIdStatuses.erase(id);
     }
     Publish(RemoveStatusEvent{{this, status, status.Id}});
+}
+
+bool CombatEntity::HasStatus(const StatusAbility& sameKind) const {
+    return std::ranges::any_of(GetChildren(),
+                               [&](const Ref<Entity>& child) { return &child->ExactType() == &sameKind.ExactType(); });
 }
 
 StatusAbility& CombatEntity::GetStatus(std::string_view id) const {

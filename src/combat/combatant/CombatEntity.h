@@ -5,6 +5,7 @@
 
 #include "combat/action/ActionPoint.h"
 #include "combat/combatant/AttributeComponent.h"
+#include "combat/combatant/CombatActionManageComponent.h"
 #include "combat/combatant/CombatEvents.h"
 #include "combat/combatant/Conditions.h"
 #include "combat/combatant/HealthPoint.h"
@@ -43,6 +44,19 @@ public:
         return CreateChild<T>(std::forward<Args>(args)...);
     }
 
+    template <class T>
+    Ref<T> AttachActionAbility() {
+        const Ref<T> ability = AttachAbility<T>();
+        TypeActions[&kTypeTag<T>] = ability;
+        return ability;
+    }
+
+    /// A new action of which this is the creator, whether or not the ability for it is enabled.
+    template <class T>
+    Ref<T> CreateAction() {
+        return GetParent()->GetComponent<CombatActionManageComponent>()->CreateAction<T>(*this);
+    }
+
     /// Takes the place of an earlier skill with the same id.
     template <class T = SkillAbility>
     Ref<T> AttachSkill(const Ref<SkillConfigObject>& config) {
@@ -63,6 +77,8 @@ public:
     void OnStatusRemove(StatusAbility& status);
 
     bool HasStatus(std::string_view id) const { return TypeIdStatuses.contains(id); }
+    /// Whether it holds any status of the same class as that one.
+    bool HasStatus(const StatusAbility& sameKind) const;
     /// The oldest status of that ID. Throws when there is none.
     StatusAbility& GetStatus(std::string_view id) const;
     /// The oldest status of that ID that is a `T`; a child status never is more than a plain one. Empty without one.
@@ -117,6 +133,9 @@ public:
     bool Abilityable() const { return IsFreeOf(Combat::ActionControlType::SkillForbid); }
     bool Attackable() const { return IsFreeOf(Combat::ActionControlType::AttackForbid); }
     bool Moveable() const { return IsFreeOf(Combat::ActionControlType::MoveForbid); }
+
+    /// Milliseconds between two basic attacks.
+    float CoolDown() const { return Attributes().AttackSpeed().Value; }
 
     bool CanBeTarget() const;
     bool CanDieImmediateDestory() const;
@@ -191,6 +210,7 @@ public:
 
     // Its children
 
+    OrderedMap<const TypeTag*, Weak<AbilityEntity>> TypeActions;
     OrderedMap<int, Weak<SkillAbility>> IdSkills;
     OrderedMap<int, Weak<SkillAbility>> InputSkills;  ///< By key.
     OrderedMap<std::string, std::vector<Weak<StatusAbility>>> TypeIdStatuses;

@@ -113,7 +113,7 @@ bool IsCoolDown(const CombatEntity& unit) {
     if (unit.CurSkillId != 0) {
         return unit.GetSkillAbility(unit.CurSkillId).IsCoolDown();
     }
-    const float interval = ToSeconds(unit.Attributes().AttackSpeed().Value);
+    const float interval = ToSeconds(unit.CoolDown());
     return unit.LastSpellTime && Time::GameTime() - *unit.LastSpellTime <= interval;
 }
 

@@ -35,7 +35,9 @@ void Entity::Register(Entity& entity, const TypeTag& type, Entity& parent) {
     entity.Id = entity.InstanceId = IdFactory::NewInstanceId();
     MasterEntity::Instance->Entities[&type].emplace_back(entity);
     entity.AddComponent<GameObjectComponent>();
-    if (EnableLog) {
+    if (EnableLog && &parent == &Master()) {
+        Log::Debug("Entity->Create, {}={}", type.name, entity.InstanceId);
+    } else if (EnableLog) {
         Log::Debug("Entity->CreateWithParent, {}, {}={}", parent.type_->name, type.name, entity.InstanceId);
     }
     parent.AddChild(entity);

@@ -39,11 +39,14 @@ public:
         return dynamic_cast<T*>(entity_.Get());
     }
 
-    /// These two work on the owning entity.
+    /// These three work on the owning entity.
     template <class Event>
     const Event& Publish(const Event& event) const;
     template <class Event>
     ListenerHandle Subscribe(std::function<void(const Event&)> handler) const;
+    static void UnSubscribe(const ListenerHandle& listener) { listener->Remove(); }
+
+    bool Disable() const { return !Enable; }
 
     bool Enable = true;
 

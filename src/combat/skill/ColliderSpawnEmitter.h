@@ -21,6 +21,14 @@ inline Engine::EnumTable<ColliderType> EnumNames(ColliderType) {
             {"MultipleTargetsFly", MultipleTargetsFly}};
 }
 
+/// A label for the designer: a hit always applies all of the skill's effects.
+enum class EffectApplyType { Effects, Effect1, Effect2, Effect3, Other = 100 };
+
+inline Engine::EnumTable<EffectApplyType> EnumNames(EffectApplyType) {
+    using enum EffectApplyType;
+    return {{"Effects", Effects}, {"Effect1", Effect1}, {"Effect2", Effect2}, {"Effect3", Effect3}, {"Other", Other}};
+}
+
 /// The moment of a skill's time line at which something goes out to deliver the skill's effects.
 class ColliderSpawnEmitter final : public Engine::Marker {
 public:
@@ -29,11 +37,13 @@ public:
         fields("ColliderName", ColliderName);
         fields("ColliderType", ColliderType);
         fields("ExistTime", ExistTime);
+        fields("EffectApplyType", EffectApplyType);
     }
 
     std::string ColliderName;  ///< The child of the skill's template that is copied.
     Skill::ColliderType ColliderType = Skill::ColliderType::FixedPosition;
     float ExistTime = 0;  ///< Seconds for which a volume lasts, or a homing projectile lingers after its flight.
+    Skill::EffectApplyType EffectApplyType = Skill::EffectApplyType::Effects;
 };
 
 }  // namespace Fraymo::Combat::inline Skill

@@ -32,6 +32,11 @@ Engine::EnumTable<SkillTargetSelectType> EnumNames(SkillTargetSelectType) {
             {"Other", Other}};
 }
 
+Engine::EnumTable<SkillAffectAreaType> EnumNames(SkillAffectAreaType) {
+    using enum SkillAffectAreaType;
+    return {{"Circle", Circle}, {"Rect", Rect}, {"Compose", Compose}};
+}
+
 Engine::EnumTable<PointerSelectOriginType> EnumNames(PointerSelectOriginType) {
     using enum PointerSelectOriginType;
     return {{"Target", Target}, {"Self", Self}};
@@ -54,6 +59,9 @@ void SkillConfigObject::Describe(Engine::Fields& fields) {
     fields.Required("Id", Id);
     fields("Name", Name);
     fields("SkillDescription", SkillDescription);
+    fields("AffectAreaType", AffectAreaType);
+    fields("AreaCollider", AreaCollider);
+    fields("SkillAudio", SkillAudio);
     fields("SkillSpellType", SkillSpellType);
     fields("SkillTriggerParams", SkillTriggerParams);
     fields("AffectTargetType", AffectTargetType);
@@ -73,8 +81,9 @@ void SkillConfigObject::Describe(Engine::Fields& fields) {
     fields("Effects", Effects);
     fields("SkillExecutionAsset", SkillExecutionAsset);
 
-    EnableChildrenStatuses = fields.Has("ChildrenStatuses");
-    fields("EnableChildrenStatuses", EnableChildrenStatuses);
+    ReadSwitch(fields, "EnableExtendParams", EnableExtendParams, "ExtendParams");
+    ReadSwitch(fields, "EnableAnimation", EnableAnimation, "Animation");
+    ReadSwitch(fields, "EnableChildrenStatuses", EnableChildrenStatuses, "ChildrenStatuses");
 }
 
 bool SkillConfigObject::ReachesFromAnywhere() const {

@@ -39,6 +39,9 @@ enum class SkillTargetSelectType {
     Other,              ///< Casts nothing.
 };
 
+/// A label for the designer: the shape that counts is that of the time line's collider.
+enum class SkillAffectAreaType { Circle, Rect, Compose };
+
 enum class PointerSelectOriginType { Target, Self };
 enum class SkillAffectTargetType { Self, SelfTeam, EnemyTeam };
 
@@ -46,8 +49,15 @@ Engine::EnumTable<SkillSpellType> EnumNames(SkillSpellType);
 Engine::EnumTable<SkillTriggerType> EnumNames(SkillTriggerType);
 Engine::EnumTable<SkillFilterTargetConditionType> EnumNames(SkillFilterTargetConditionType);
 Engine::EnumTable<SkillTargetSelectType> EnumNames(SkillTargetSelectType);
+Engine::EnumTable<SkillAffectAreaType> EnumNames(SkillAffectAreaType);
 Engine::EnumTable<PointerSelectOriginType> EnumNames(PointerSelectOriginType);
 Engine::EnumTable<SkillAffectTargetType> EnumNames(SkillAffectTargetType);
+
+/// How many targets to take, in which order.
+struct ConditionSelectTargetParams {
+    SkillFilterTargetConditionType ConditionType = SkillFilterTargetConditionType::RandomTarget;
+    int Count = 0;
+};
 
 /// What has to have happened before a skill can be chosen.
 struct SkillTriggerParams {
@@ -72,6 +82,15 @@ public:
 
     /// The path of the template with the time line of the skill `id`.
     static std::string ExecutionPath(int id);
+
+    // For an editor
+    bool ShowCircleAreaRadius() const { return TargetSelectType == SkillTargetSelectType::CircleAreaSelect; }
+    bool ShowOriginType() const {
+        return ShowCircleAreaRadius() || TargetSelectType == SkillTargetSelectType::PointerSelect;
+    }
+    void AddChildStatus() { ChildrenStatuses.emplace_back(); }
+    /// Appends an effect of the kind that `EffectTypeName` names.
+    void AddEffect() { Effects.AddEffect(EffectTypeName, true); }
 
     int Id = 0;
     Skill::SkillSpellType SkillSpellType = Skill::SkillSpellType::Initiative;
@@ -104,6 +123,12 @@ public:
     // For the designer only
     std::string Name = "技能1";
     std::string SkillDescription;
+    SkillAffectAreaType AffectAreaType = SkillAffectAreaType::Circle;
+    Ref<Engine::Template> AreaCollider;
+    bool EnableExtendParams = false;
+    bool EnableAnimation = false;
+    Ref<Engine::AudioClip> SkillAudio;
+    std::string EffectTypeName{EffectList::kPrompt};
 };
 
 }  // namespace Fraymo::Combat::inline Skill

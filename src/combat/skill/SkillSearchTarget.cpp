@@ -108,6 +108,11 @@ Combatants FindFarthestTargets(const CombatContext& context, const CombatEntity&
     return FindFarthestTargets(entity, TargetFilterList(context, entity, type), count);
 }
 
+Combatants FindFarthestTargetsInAngleRange(const CombatContext& context, const CombatEntity& entity,
+                                           SkillAffectTargetType type, float angle, int count) {
+    return FindFarthestTargetsInAngleRange(entity, TargetFilterList(context, entity, type), angle, count);
+}
+
 Combatants FindCircleAreaTargets(const CombatContext& context, const CombatEntity& entity, SkillAffectTargetType type,
                                  float r) {
     return FindCircleAreaTargets(context, entity, type, entity.ModelPosition(), r);

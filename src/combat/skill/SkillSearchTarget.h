@@ -29,6 +29,8 @@ Combatants FindClosestTargets(const CombatContext& context, const CombatEntity& 
                               int count);
 Combatants FindFarthestTargets(const CombatContext& context, const CombatEntity& entity, SkillAffectTargetType type,
                                int count);
+Combatants FindFarthestTargetsInAngleRange(const CombatContext& context, const CombatEntity& entity,
+                                           SkillAffectTargetType type, float angle, int count);
 
 /// Those whose centre is within `r` of the entity, or of the point.
 Combatants FindCircleAreaTargets(const CombatContext& context, const CombatEntity& entity, SkillAffectTargetType type,

@@ -43,6 +43,17 @@ private:
     Ref<FloatModifier> numericModifier_;
 };
 
+/// The base for one use of a status that has an aim of its own. The kinds so far cast a skill instead.
+class StatusExecution : public AbilityExecution {
+public:
+    Weak<CombatEntity> InputCombatEntity;
+    Vec3 InputPoint{0};
+    float InputDirection = 0;  ///< Yaw in degrees.
+
+protected:
+    StatusExecution() = default;
+};
+
 /// Attaches and activates the children of a skill or status, each as a plain status.
 std::vector<Weak<StatusAbility>> AttachChildStatuses(CombatEntity& owner, const std::vector<ChildStatus>& children,
                                                      const Weak<CombatEntity>& caster);

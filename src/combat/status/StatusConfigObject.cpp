@@ -10,6 +10,11 @@ Engine::EnumTable<ModifyType> EnumNames(ModifyType) {
     return {{"Add", ModifyType::Add}, {"PercentAdd", ModifyType::PercentAdd}};
 }
 
+void ReadSwitch(Engine::Fields& fields, std::string_view key, bool& on, std::string_view subject) {
+    on = fields.Has(subject);
+    fields(key, on);
+}
+
 void ChildStatus::Describe(Engine::Fields& fields) {
     fields.Required("StatusConfigObject", StatusConfigObject);
     fields("Params", Params);
@@ -22,6 +27,8 @@ void StatusConfigObject::Describe(Engine::Fields& fields) {
     fields("StatusDescription", StatusDescription);
     fields("ShowInStatusSlots", ShowInStatusSlots);
     fields("MaxStack", MaxStack);
+    fields("Duration", Duration);
+    fields("Audio", Audio);
     fields("CanStack", CanStack);
     fields("ExtendParams", ExtendParams);
     fields("ChildrenStatuses", ChildrenStatuses);
@@ -38,14 +45,11 @@ void StatusConfigObject::Describe(Engine::Fields& fields) {
         ActionControlType = With(ActionControlType, control);
     }
 
-    const auto readSwitch = [&](std::string_view key, bool& on, std::string_view subject) {
-        on = fields.Has(subject);
-        fields(key, on);
-    };
-    readSwitch("EnableChildrenStatuses", EnableChildrenStatuses, "ChildrenStatuses");
-    readSwitch("EnabledStateModify", EnabledStateModify, "ActionControlType");
-    readSwitch("EnabledAttributeModify", EnabledAttributeModify, "AttributeType");
-    readSwitch("EnabledLogicTrigger", EnabledLogicTrigger, "Effects");
+    ReadSwitch(fields, "EnableExtendParams", EnableExtendParams, "ExtendParams");
+    ReadSwitch(fields, "EnableChildrenStatuses", EnableChildrenStatuses, "ChildrenStatuses");
+    ReadSwitch(fields, "EnabledStateModify", EnabledStateModify, "ActionControlType");
+    ReadSwitch(fields, "EnabledAttributeModify", EnabledAttributeModify, "AttributeType");
+    ReadSwitch(fields, "EnabledLogicTrigger", EnabledLogicTrigger, "Effects");
 }
 
 void StatusConfigObject::Prepare(const Placeholders& placeholders) {

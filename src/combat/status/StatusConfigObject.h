@@ -3,6 +3,7 @@
 #include "combat/action/Effect.h"
 #include "combat/status/ActionControlType.h"
 #include "engine/asset/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Template.h"
 #include "view/model/Bones.h"
 
@@ -46,6 +47,9 @@ enum class ModifyType { Add, PercentAdd };
 Engine::EnumTable<StatusType> EnumNames(StatusType);
 Engine::EnumTable<ModifyType> EnumNames(ModifyType);
 
+/// Reads an `Enable...` switch. Unless content names it, it is on exactly when content has the key `subject`.
+void ReadSwitch(Engine::Fields& fields, std::string_view key, bool& on, std::string_view subject);
+
 /// A status that comes and goes with the skill or status that lists it.
 struct ChildStatus {
     void Describe(Engine::Fields& fields);
@@ -55,8 +59,6 @@ struct ChildStatus {
 };
 
 /// A ".status" asset, shared by every status made from it. docs/skills.md explains the fields to designers.
-///
-/// In content each of the `Enable...` switches is on exactly when what it switches is there, unless it is named.
 class StatusConfigObject final : public Engine::Asset {
 public:
     static constexpr std::string_view kExtension = ".status";
@@ -67,6 +69,11 @@ public:
     void Prepare(const Placeholders& placeholders);
 
     bool ModifiesAttribute() const;
+
+    // For an editor
+    void AddChildStatus() { ChildrenStatuses.emplace_back(); }
+    /// Appends an effect of the kind that `EffectTypeName` names.
+    void AddEffect() { Effects.AddEffect(EffectTypeName, false); }
 
     std::string ID = "Status1";  ///< The key in its owner's statuses; chooses the class.
     bool CanStack = false;
@@ -95,6 +102,10 @@ public:
     std::string StatusDescription;
     bool ShowInStatusSlots = false;
     int MaxStack = 0;
+    uint32_t Duration = 0;  ///< Milliseconds. What counts is the duration of the effect that gives the status.
+    bool EnableExtendParams = false;
+    Ref<Engine::AudioClip> Audio;
+    std::string EffectTypeName{EffectList::kPrompt};
 };
 
 }  // namespace Fraymo::Combat::inline Status

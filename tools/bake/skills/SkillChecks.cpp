@@ -160,6 +160,7 @@ public:
                     fmt::format("a child {}", numbered->second.child));
         }
         if (const auto timeline = root.GetComponent<Engine::Timeline>()) {
+            Require(timeline->duration > 0, "duration", "seconds above 0");
             for (const auto& marker : timeline->Markers<ColliderSpawnEmitter>()) {
                 CheckMarker(root, *timeline, *marker);
             }

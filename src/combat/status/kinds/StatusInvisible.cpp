@@ -13,11 +13,12 @@ void StatusInvisible::ActivateAbility() {
 
 Combatants StatusInvisible::SelectTargetPolicy() {
     const CombatEntity& owner = *OwnerEntity();
-    const Combatants enemies =
-        SkillSearchTarget::TargetFilterList(*CombatContext::Instance, owner, SkillAffectTargetType::EnemyTeam);
-    const Combatants inView = SkillSearchTarget::FindFarthestTargetsInAngleRange(owner, enemies, angle_, targetCount_);
+    const CombatContext& context = *CombatContext::Instance;
+    constexpr auto kEnemies = SkillAffectTargetType::EnemyTeam;
+    const Combatants inView =
+        SkillSearchTarget::FindFarthestTargetsInAngleRange(context, owner, kEnemies, angle_, targetCount_);
     ++times_;
-    return inView.empty() ? SkillSearchTarget::FindFarthestTargets(owner, enemies, targetCount_) : inView;
+    return inView.empty() ? SkillSearchTarget::FindFarthestTargets(context, owner, kEnemies, targetCount_) : inView;
 }
 
 void StatusInvisible::Flash(CombatEntity& target) const {
