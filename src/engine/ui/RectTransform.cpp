@@ -67,6 +67,9 @@ void RectTransform::PlaceIn(const Rect& area) {
     if (!spans[1].Stretches()) {
         size.y = PreferredHeight(size.x).value_or(size.y);
     }
+    if (square) {
+        size.x = size.y;
+    }
 
     Vec2 corner = area.Center() - pivot * size;
     for (int axis = 0; axis < 2; ++axis) {
@@ -136,6 +139,7 @@ void RectTransform::Describe(Fields& fields) {
     fields("pivot", pivot);
     fields("grow", grow);
     fields("float", floats);
+    fields("square", square);
     fields("bleed", bleed);
 }
 

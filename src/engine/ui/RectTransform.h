@@ -39,6 +39,7 @@ public:
     Vec2 pivot{0.5f};           ///< Where the object's origin lies in the rectangle, from 0 to 1.
     float grow = 0;             ///< Its share of the spare room of a row or column.
     bool floats = false;        ///< The parent's layout leaves it alone.
+    bool square = false;        ///< Outside a layout, it is as wide as it is high.
     std::vector<Edge> bleed;    ///< These edges reach past the safe area to those of the display.
 
     /// The offset from where its edges or its parent's layout put it.

@@ -29,16 +29,22 @@ void SetText(const Handle<GameObject>& widget, int64_t number);
 /// Adds a listener to the widget's button.
 ListenerId OnClick(const Handle<GameObject>& widget, std::function<void()> listener);
 
-/// Adds a listener that calls `action(owner)`, and keeps `owner` alive for the call but no longer.
-///     OnClick(self.ConfirmButton, self, OnConfirm);
+/// A listener that calls `action(owner)`, and keeps `owner` alive for the call but no longer.
 template <std::derived_from<RefCounted> Owner, std::invocable<Owner&> Action>
-ListenerId OnClick(const Handle<GameObject>& widget, Owner& owner, Action action) {
+std::function<void()> Bound(Owner& owner, Action action) {
     static_assert(std::is_void_v<std::invoke_result_t<Action, Owner&>>, "start a task from a plain function");
-    return OnClick(widget, [weak = Weak<Owner>(owner), action] {
+    return [weak = Weak<Owner>(owner), action] {
         if (const Ref<Owner> alive = weak.Lock()) {
             action(*alive);
         }
-    });
+    };
+}
+
+/// Adds such a listener to the widget's button.
+///     OnClick(self.ConfirmButton, self, OnConfirm);
+template <std::derived_from<RefCounted> Owner, std::invocable<Owner&> Action>
+ListenerId OnClick(const Handle<GameObject>& widget, Owner& owner, Action action) {
+    return OnClick(widget, Bound(owner, action));
 }
 
 /// The steps that the runtime takes for widgets.

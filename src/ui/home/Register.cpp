@@ -14,6 +14,7 @@
 #include "ui/home/player/UIPlayerUp.h"
 #include "ui/home/player/UIPlayerUpSuc.h"
 #include "ui/home/player/UISet.h"
+#include "ui/home/player/UITask.h"
 
 namespace Kivo {
 
@@ -32,6 +33,7 @@ void RegisterHomeScreens(TypeList& types) {
     RegisterUIPlayerUp(types);
     RegisterUIPlayerUpSuc(types);
     RegisterUISet(types);
+    RegisterUITask(types);
 }
 
 }  // namespace Kivo

@@ -6,9 +6,13 @@
 #include "framework/timer/TimerComponent.h"
 #include "game/player/PlayerComponent.h"
 #include "game/player/PlayerEvents.h"
+#include "ui/chicken/house/UIClone.h"
+#include "ui/chicken/incubator/UIIncubator.h"
+#include "ui/chicken/research/UIResearchCenter.h"
 #include "ui/home/UIHomeGesture.h"
 #include "ui/home/UIHomeUtility.h"
 #include "ui/home/player/UIGM.h"
+#include "ui/home/player/UITask.h"
 
 namespace Kivo {
 namespace UIHomeComponentSystem {
@@ -22,9 +26,29 @@ void OnGMButton(UIHomeComponent& self) {
     UIGMHelper::CreateGM(self.DomainScene()).Coroutine();
 }
 
+void OnIncubatorButton(UIHomeComponent& self) {
+    UIIncubatorHelper::CreateIncubator(self.DomainScene()).Coroutine();
+}
+
+void OnCloneButton(UIHomeComponent& self) {
+    UICloneHelper::CreateClone(self.DomainScene()).Coroutine();
+}
+
+void OnPartUp(UIHomeComponent& self) {
+    UIResearchCenterHelper::CreateResearchCenter(self.DomainScene()).Coroutine();
+}
+
+void OnTask(UIHomeComponent& self) {
+    UITaskHelper::Create(self.DomainScene()).Coroutine();
+}
+
 DromTask<> SetUI(UIHomeComponent& self) {
     Engine::OnClick(self.EnterBattleButton, self, OnEnterBattleButton);
     Engine::OnClick(self.GMButton, self, OnGMButton);
+    Engine::OnClick(self.IncubatorButton, self, OnIncubatorButton);
+    Engine::OnClick(self.CloneButton, self, OnCloneButton);
+    Engine::OnClick(self.partUpButton, self, OnPartUp);
+    Engine::OnClick(self.manualButton, self, OnTask);
     RefreshUIHome(self);
 
     co_await TimerComponent::Instance->WaitFrameAsync();

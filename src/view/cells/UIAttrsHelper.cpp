@@ -39,9 +39,7 @@ int SetAttrs(const Handle<GameObject>& viewList, const Handle<GameObject>& viewI
             SetAttr(GetItemGo(viewList, viewItem, index++), attr);
         }
     }
-    for (; index < viewList->ChildCount(); ++index) {
-        viewList->Child(index)->SetActive(false);
-    }
+    HideFrom(*viewList, index);
     return viewList->ChildCount();
 }
 
@@ -50,6 +48,12 @@ Handle<GameObject> GetItemGo(const Handle<GameObject>& itemList, const Handle<Ga
         index < itemList->ChildCount() ? itemList->Child(index) : Engine::Instantiate(*viewItem, itemList);
     item->SetActive(true);
     return item;
+}
+
+void HideFrom(const GameObject& itemList, int index) {
+    for (; index < itemList.ChildCount(); ++index) {
+        itemList.Child(index)->SetActive(false);
+    }
 }
 
 void SetAttr(const Handle<GameObject>& item, const Infos::Attribute& attr) {

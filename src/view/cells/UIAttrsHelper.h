@@ -20,6 +20,9 @@ int SetAttrs(const Handle<GameObject>& viewList, const Handle<GameObject>& viewI
 /// The item at `index`, shown.
 Handle<GameObject> GetItemGo(const Handle<GameObject>& itemList, const Handle<GameObject>& viewItem, int index);
 
+/// Hides the items left over.
+void HideFrom(const GameObject& itemList, int index);
+
 /// An attribute without a row hides its item.
 void SetAttr(const Handle<GameObject>& item, const Infos::Attribute& attr);
 

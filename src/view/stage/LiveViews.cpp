@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "view/stage/UIHomeIconUtility.h"
 #include "view/stage/ViewParts.h"
 
@@ -28,6 +29,9 @@ LiveView::LiveView(const Handle<GameObject>& ui, std::string_view imageName, Eng
     image->texture = texture;
     camera->SetTargetTexture(texture);
 }
+
+LiveView::LiveView(const Handle<GameObject>& ui, std::string_view imageName)
+    : LiveView(ui, imageName, Engine::Vec2i(ui->GetComponent<Engine::RectTransform>()->ScreenRect().Size())) {}
 
 void LiveView::Destroy() {
     Hide();

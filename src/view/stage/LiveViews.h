@@ -18,6 +18,8 @@ class LiveView {
 public:
     /// The texture has `size` pixels. Throws when the widget lacks the raw image or the camera.
     LiveView(const Handle<GameObject>& ui, std::string_view imageName, Engine::Vec2i size);
+    /// For a square widget of a fixed size, with the pixels that it covers.
+    LiveView(const Handle<GameObject>& ui, std::string_view imageName);
 
     Handle<GameObject> ui;
     Handle<Engine::RawImage> image;  ///< The model hangs below it.

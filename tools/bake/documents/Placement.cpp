@@ -4,8 +4,8 @@ namespace Bake {
 namespace {
 
 constexpr std::string_view kComponent = "RectTransform";
-constexpr std::array kPlacementKeys{"left", "right", "top",   "bottom", "fill",  "width", "height",
-                                    "x",    "y",     "pivot", "grow",   "float", "bleed"};
+constexpr std::array kPlacementKeys{"left",   "right", "top", "bottom", "fill", "width", "height",
+                                    "square", "x",     "y",   "pivot",  "grow", "float", "bleed"};
 
 }  // namespace
 
