@@ -32,6 +32,10 @@ std::vector<std::uint8_t> Bitmap::ToPng() const {
         png.insert(png.end(), bytes, bytes + size);
     };
 
+    // Trying every filter on every row takes most of the time and saves little.
+    constexpr int kUpFilter = 2;
+    stbi_write_force_png_filter = kUpFilter;
+
     std::vector<std::uint8_t> png;
     if (stbi_write_png_to_func(append, &png, width, height, kChannels, pixels.data(), width * kChannels) == 0) {
         throw std::runtime_error(fmt::format("cannot encode a picture of {}x{}", width, height));

@@ -38,6 +38,11 @@ public:
     /// Bind first, then choose the shader, the state and the scissor: a render texture has its camera draw now.
     virtual void Bind(int unit = 0);
 
+    bool IsOnGpu() const { return name_.Exists(); }
+
+    /// Frees the copy in main memory, after a `Bind`, of a texture that never changes. It is blank in a later context.
+    void DropPixels() { pixels_ = std::vector<std::uint8_t>(); }
+
 protected:
     Gpu::Name& GpuName() { return name_; }
 

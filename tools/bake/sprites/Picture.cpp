@@ -63,6 +63,22 @@ void Picture::Paste(const Picture& source, int x, int y, int margin) {
     }
 }
 
+Picture Picture::Halved() const {
+    Picture half(width / 2, height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint32_t* upper = &pixels[2 * y * width + 2 * x];
+            const std::uint32_t* lower = upper + width;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto channel = [shift](std::uint32_t pixel) { return pixel >> shift & 0xFF; };
+                const std::uint32_t sum = channel(upper[0]) + channel(upper[1]) + channel(lower[0]) + channel(lower[1]);
+                half.pixels[y * half.width + x] |= (sum + 2) / 4 << shift;
+            }
+        }
+    }
+    return half;
+}
+
 std::string Picture::ToPng() const {
     const auto append = [](void* file, const unsigned char* bytes, unsigned int length) {
         static_cast<std::string*>(file)->append(reinterpret_cast<const char*>(bytes), length);

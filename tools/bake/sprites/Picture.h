@@ -18,6 +18,9 @@ struct Picture {
     /// neighbour.
     void Paste(const Picture& source, int x, int y, int margin);
 
+    /// At half the size: each pixel is the mean of four.
+    Picture Halved() const;
+
     /// As a PNG file, which has straight alpha.
     std::string ToPng() const;
 

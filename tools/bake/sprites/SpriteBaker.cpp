@@ -17,6 +17,8 @@ constexpr int kAtlasWidth = 2048;
 constexpr int kMostAtlasHeight = 4096;
 /// Keeps neighbours apart down to the fourth mipmap.
 constexpr int kMargin = 8;
+/// Every atlas comes a second time at half the size, for small windows.
+constexpr const char* kHalfSuffix = "-half";
 
 using Border = std::array<float, 4>;
 
@@ -101,6 +103,7 @@ Asset ToSprite(const Drawing& drawing, const std::string& atlasPath) {
     const Picture& picture = drawing.picture;
     const nlohmann::json entry{
         {"atlas", atlasPath},
+        {"halfAtlas", atlasPath + kHalfSuffix},
         {"corner", {drawing.x, drawing.y}},
         {"pixels", {picture.width, picture.height}},
         {"size", {picture.width / float{kPixelsPerUnit}, picture.height / float{kPixelsPerUnit}}},
@@ -135,6 +138,7 @@ void BakeAtlas(Workbench& bench, const std::string& folder) {
         bench.Emit(ToSprite(drawing, atlasPath));
     }
     bench.Emit({.path = atlasPath, .extension = ".png", .bytes = atlas.ToPng(), .source = Location(folder)});
+    bench.Emit({.path = atlasPath + kHalfSuffix, .extension = ".png", .bytes = atlas.Halved().ToPng(), .source = Location(folder)});
 }
 
 }  // namespace
