@@ -6,7 +6,9 @@
 
 #include "app/StartGame.h"
 #include "config/Language.h"
+#include "config/Lookups.h"
 #include "engine/asset/Assets.h"
+#include "engine/storage/Prefs.h"
 #include "game/player/PlayerComponent.h"
 #include "game/player/save/SaveText.h"
 #include "game/unit/UnitComponent.h"
@@ -79,6 +81,26 @@ std::string SaveText() {
         throw std::runtime_error("nobody is logged in");
     }
     return Kivo::SaveText::Write(*PlayerComponent::Instance->Player);
+}
+
+void CheckRecord() {
+    if (!IsAlive(PlayerComponent::Instance)) {
+        return;
+    }
+    const Infos::Player& player = *PlayerComponent::Instance->Player;
+
+    // The debug panel may take away more than there is.
+    for (const auto& [id, goods] : player.GoodsDic) {
+        if (goods->num < 0 && !GlobalConfigUtility::Setup().GM) {
+            throw std::runtime_error(fmt::format("the player holds {} of the goods {}", goods->num, id));
+        }
+    }
+
+    static std::string lastChecked;
+    if (std::string stored = Engine::Prefs::GetString(player.Account); !stored.empty() && stored != lastChecked) {
+        Kivo::SaveText::Read(stored);
+        lastChecked = std::move(stored);
+    }
 }
 
 std::string UnitsAsJson() {

@@ -20,6 +20,9 @@ bool IsAskingToQuit();
 /// The player's record as it would be saved. Throws before the login.
 std::string SaveText();
 
+/// Throws when the player holds less than nothing, or when the stored save would not load.
+void CheckRecord();
+
 /// The units of the current scene, as a list on one line.
 std::string UnitsAsJson();
 

@@ -18,7 +18,9 @@ constexpr int kLongestPauseMs = 250;
 constexpr int kLongestHoldMs = 1200;
 constexpr int kLongestWaitMs = 4000;
 constexpr int kLongestDragTicks = 30;
+constexpr int kMostGesturesOnAScreen = 2500;
 
+constexpr std::array<std::string_view, 3> kStandingScreens{"UIHome", "UITopBar", "FpsOverlay"};
 constexpr std::array<int64_t, 7> kClockJumps{5, 45, 600, 3600, 86'400, -20, -7200};
 constexpr std::array kWords{"", "小鸡", "7", "120", "99999999999", "-1", "{0}%s<b>", "a 很长很长很长很长很长很长的名字",
                             " "};
@@ -34,6 +36,8 @@ public:
             (this->*PickGesture())();
         }
         flight_.Wait(flight_.Draw(kLongestPauseMs));
+        Game::CheckRecord();
+        CheckWayOut();
     }
 
 private:
@@ -51,6 +55,22 @@ private:
             }
         }
         return &Monkey::Tap;
+    }
+
+    /// The monkey presses whatever it can reach, so a screen that it never gets out of has no way out.
+    void CheckWayOut() {
+        std::map<std::string, int> stillShown;
+        for (const Screens::Widget& screen : Screens::Visible()) {
+            if (std::ranges::count(kStandingScreens, screen->name) == 0) {
+                stillShown[screen->name] = gesturesOn_[screen->name] + 1;
+            }
+        }
+        gesturesOn_ = std::move(stillShown);
+        for (const auto& [screen, gestures] : gesturesOn_) {
+            if (gestures > kMostGesturesOnAScreen) {
+                throw std::runtime_error(fmt::format("{} has stayed open for {} gestures", screen, gestures));
+            }
+        }
     }
 
     template <class List>
@@ -134,6 +154,7 @@ private:
     }
 
     Flight& flight_;
+    std::map<std::string, int> gesturesOn_;  ///< How long each screen has been shown without a break.
 };
 
 }  // namespace

@@ -138,7 +138,10 @@ void BakeAtlas(Workbench& bench, const std::string& folder) {
         bench.Emit(ToSprite(drawing, atlasPath));
     }
     bench.Emit({.path = atlasPath, .extension = ".png", .bytes = atlas.ToPng(), .source = Location(folder)});
-    bench.Emit({.path = atlasPath + kHalfSuffix, .extension = ".png", .bytes = atlas.Halved().ToPng(), .source = Location(folder)});
+    bench.Emit({.path = atlasPath + kHalfSuffix,
+                .extension = ".png",
+                .bytes = atlas.Halved().ToPng(),
+                .source = Location(folder)});
 }
 
 }  // namespace
