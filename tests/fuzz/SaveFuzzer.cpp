@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "framework/util/JsonHelper.h"
 #include "game/player/save/SaveText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string stored;
     try {
         stored = Write(*Read({reinterpret_cast<const char*>(data), size}));
-    } catch (const Unreadable&) {
+    } catch (const Drom::JsonHelper::Unreadable&) {
         return 0;
     }
     if (Write(*Read(stored)) != stored) {

@@ -1,54 +1,36 @@
 #include "config/legacy/Category.h"
 
-#include <charconv>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Json.h"
+#include "framework/util/JsonHelper.h"
 
 namespace Drom::Legacy {
 namespace {
 
-using Engine::Json;
-
-int ParseId(std::string_view text) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), id);
-    if (error != std::errc() || end != text.end()) {
-        throw std::invalid_argument(fmt::format("\"{}\" is no id", text));
-    }
-    return id;
-}
-
-/// A field that the object does not mention keeps its default.
+/// A record as its text has it: with the `Id` that all kinds share.
 template <class T>
-T ReadRecord(const Json& object) {
-    T record;
-    auto read = [&]<class Field>(const char* key, Field& field) {
-        if (const Json value = object.value(key, Json()); !value.is_null()) {
-            field = value.get<Field>();
+struct WithId : T {
+    void Describe(auto& field) {
+        field("Id", this->Id);
+        T::Describe(field);
+    }
+};
+
+/// A map that takes each id once.
+template <class T>
+struct UniqueIds : OrderedMap<int, T> {
+    T& operator[](int id) {
+        const auto [entry, isNew] = this->emplace(id, T{});
+        if (!isNew) {
+            throw JsonHelper::Unreadable("the id occurs twice");
         }
-    };
-    read("Id", record.Id);
-    record.Describe(read);
-    return record;
-}
+        return entry->second;
+    }
+};
 
 template <class T>
 OrderedMap<int, T> ReadRecords(const std::string& text) {
-    // The parser merges members of one name, so they are counted as they pass.
-    size_t members = 0;
-    const Json document = Json::parse(text, [&](int depth, Json::parse_event_t event, const Json&) {
-        members += depth == 1 && event == Json::parse_event_t::key ? 1 : 0;
-        return true;
-    });
-
     OrderedMap<int, T> records;
-    for (const auto& [id, object] : document.get_ref<const Json::object_t&>()) {
-        records.emplace(ParseId(id), ReadRecord<T>(object));
-    }
-    if (records.size() != members) {
-        throw std::invalid_argument("an id occurs twice");
+    for (const auto& [id, record] : JsonHelper::FromJson<UniqueIds<WithId<T>>>(text)) {
+        records.emplace(id, record);
     }
     return records;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/util/JsonHelper.h"
 #include "game/player/save/SaveText.h"
 
 namespace Kivo {
@@ -78,7 +79,7 @@ TEST(SaveText, WhatMakesNoSenseIsRefused) {
          {"", "null", "[]", "7", R"({"Exp":1)", "{}{}", R"({"Exp":"1"})", R"({"Exp":1.5})", R"({"Exp":2147483648})",
           R"({"Id":18446744073709551615})", R"({"Heros":[]})", R"({"Heros":{"one":{}}})",
           R"({"Heros":{"1":{"Parents":{}}}})", "{\"Account\":\"\xFF\"}", R"({"Eggs":{"1":{"position":{"x":1e39}}}})"}) {
-        EXPECT_THROW(SaveText::Read(text), SaveText::Unreadable) << text;
+        EXPECT_THROW(SaveText::Read(text), Drom::JsonHelper::Unreadable) << text;
     }
 }
 
