@@ -43,19 +43,24 @@ cfg::Row<cfg::partmodel::Partmodel> PlayerUtility::GetPartModel(int partID) {
     return model;
 }
 
+PlayerUtility::PartSkeleton PlayerUtility::GetSkeletonType(int partID) {
+    const auto model = GetPartModel(partID);
+    if (!model) {
+        return {.skeletonID = kBasicSkeleton};
+    }
+    return {.skeletonID = static_cast<int>(model->SkeletonTypeId),
+            .isCursed = model->PartType < cfg::part::type::head || model->PartType > cfg::part::type::tail};
+}
+
 int PlayerUtility::GetSkeletonType(int headID, int bodyID, int wingID, int tailID) {
     int type = kBasicSkeleton;
     for (const int partID : {headID, bodyID, wingID, tailID}) {
-        const auto model = GetPartModel(partID);
-        if (!model) {
-            continue;
-        }
-        const bool cursed = model->PartType < cfg::part::type::head || model->PartType > cfg::part::type::tail;
-        if (cursed) {
-            return static_cast<int>(model->SkeletonTypeId);
+        const PartSkeleton part = GetSkeletonType(partID);
+        if (part.isCursed) {
+            return part.skeletonID;
         }
         if (type == kBasicSkeleton) {
-            type = static_cast<int>(model->SkeletonTypeId);
+            type = part.skeletonID;
         }
     }
     return type;

@@ -13,6 +13,13 @@ namespace PlayerUtility {
 /// The model of a part. Warns and gives nothing when the part or its model has no row.
 cfg::Row<cfg::partmodel::Partmodel> GetPartModel(int partID);
 
+struct PartSkeleton {
+    int skeletonID = 0;
+    bool isCursed = false;
+};
+
+/// A part without a model counts as basic and not cursed.
+PartSkeleton GetSkeletonType(int partID);
 /// The first cursed part decides; else the first part whose skeleton is not the basic one.
 int GetSkeletonType(int headID, int bodyID, int wingID, int tailID);
 int GetModelType(const Infos::PartMap& parts);
