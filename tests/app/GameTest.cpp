@@ -5,23 +5,31 @@
 namespace Kivo {
 
 void GameTest::Start(LoginMode login, const std::function<void()>& beforeStart) {
+    Launch(login, beforeStart);
+    RunFor(200);
+}
+
+void GameTest::Launch(LoginMode login, const std::function<void()>& beforeStart) {
     runtime_.emplace(Engine::RuntimeOptions{
         .assets = Testing::BakedAssets(), .data = data.path, .virtualClockMs = Testing::kClockStartMs});
     if (beforeStart) {
         beforeStart();
     }
     StartGame(login);
-    RunFor(200);
 }
 
 void GameTest::Quit() {
     runtime_.reset();
 }
 
-void GameTest::RunFor(int milliseconds) {
-    for (int tick = 0; tick * 1000 < milliseconds * Engine::Time::kTicksPerSecond; ++tick) {
+void GameTest::Tick(int count) {
+    for (int tick = 0; tick < count; ++tick) {
         runtime_->Tick();
     }
+}
+
+void GameTest::RunFor(int milliseconds) {
+    Tick((milliseconds * Engine::Time::kTicksPerSecond + 999) / 1000);
 }
 
 void GameTest::Login(std::string account, std::string password) {

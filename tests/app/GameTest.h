@@ -12,7 +12,10 @@ class GameTest : public testing::Test {
 protected:
     /// Quits a game that is running. `beforeStart` sees the store and the assets first.
     void Start(LoginMode login = LoginMode::Account, const std::function<void()>& beforeStart = nullptr);
+    /// The same, but no tick has run yet.
+    void Launch(LoginMode login, const std::function<void()>& beforeStart);
     void Quit();
+    void Tick(int count);
 
     void RunFor(int milliseconds);
 

@@ -5,6 +5,7 @@
 #include "app/platform/PlatformSdkComponent.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
+#include "game/player/save/SaveText.h"
 #include "shell/SceneBGM.h"
 #include "shell/SceneChange.h"
 #include "shell/SoundComponent.h"
@@ -95,6 +96,18 @@ TEST_F(PlatformLogin, ARepeatedSuccessDoesNotEnterTheFarmAgain) {
     EXPECT_FALSE(farm->IsDisposed());
 }
 
+TEST_F(PlatformLogin, AKnownRefusalLogsOutButLeavesTheFarmOpen) {
+    using namespace AntiAddictionCode;
+    for (const int code : {Logout, SwitchAccount, RealNameStop, NightStrict, OpenAlertTip, 7}) {
+        StartLoggedIn();
+        PlatformSdkComponentSystem::OnAnitAddictionCallback(*PlatformSdkComponent::Instance, {code});
+        const bool known = code != 7;
+        EXPECT_EQ(PlatformSdkComponent::Instance->Status, known ? PlatformSdkStatus::Idle : PlatformSdkStatus::Error);
+        EXPECT_EQ(Prefs::HasKey("platform:session"), !known) << code;
+        EXPECT_FALSE(IsAtLogin()) << code;
+    }
+}
+
 TEST_F(PlatformLogin, AnalyticsAreLoggedAndTheirFailureStopsNothing) {
     const std::filesystem::path analytics = data.path / "analytics.jsonl";
     std::filesystem::create_directory(analytics);
@@ -139,6 +152,28 @@ TEST_F(Shell, OfTwoOverlappingSceneChangesOnlyTheLaterArrives) {
         const DromTask<> later = EnterLobbyHelper::EnterLobbyAsync(*ZoneScene());
         RunFor(1000);
         EXPECT_TRUE(later.IsCompleted()) << gapMs;
+    }
+}
+
+TEST_F(Shell, QuittingAtAnyMomentLeavesNothingBehindAndKeepsTheRecord) {
+    const int objectsBefore = GameObject::LiveCount();
+    // From the loading of the tables, through the login and the scene change, to the living farm.
+    for (const int ticks : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 60, 300}) {
+        Launch(LoginMode::Platform, [] { Prefs::SetInt("platform:session", 1); });
+        Tick(ticks);
+        const Weak root(Game::Scene());
+        const Weak player = PlayerComponent::Instance;
+        const std::string account = player ? player->Player->Account : "";
+        if (player) {
+            player->Player->AddDnaNum = ticks;
+        }
+        Quit();
+        EXPECT_FALSE(root || player) << ticks;
+        EXPECT_EQ(GameObject::LiveCount(), objectsBefore) << ticks;
+        if (!account.empty()) {
+            const Engine::Runtime next({.data = data.path});
+            EXPECT_EQ(SaveText::Read(Prefs::GetString(account))->AddDnaNum, ticks);
+        }
     }
 }
 

@@ -47,6 +47,27 @@ TEST_F(Saving, HappensAfterACommitAndEveryTwoMinutes) {
     EXPECT_EQ(GetString("ann"), Text());
 }
 
+TEST_F(Saving, AWriteThatFailsIsTriedAgainSoon) {
+    const Testing::TemporaryFolder folder;
+    Engine::Prefs::Open(folder.path);
+    // The store cannot write while a folder has the name of its journal.
+    const std::filesystem::path obstacle = folder.path / "prefs.db-journal";
+    std::filesystem::create_directory(obstacle);
+    const Testing::ExpectedLog log;
+    for (int commit = 0; commit < 3; ++commit) {
+        CheckUpdate(*player);
+        Tick();
+    }
+    EXPECT_EQ(log.errors.size(), 1u);
+
+    std::filesystem::remove(obstacle);
+    Skip(6);
+    Tick();
+    Engine::Prefs::Open(folder.path);
+    EXPECT_EQ(GetString("ann"), Text());
+    Engine::Prefs::Close();
+}
+
 TEST_F(Saving, ARecordThatDidNotLoadIsNeverWritten) {
     const Testing::ExpectedLog log;
     SetString("bob", R"({"Level":9,"Heros":)");
