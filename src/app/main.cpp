@@ -31,13 +31,15 @@ int Play(Engine::RuntimeOptions options, Kivo::LoginMode login) {
     std::random_device entropy;
     options.seed = uint64_t{entropy()} << 32 | entropy();
 
-    Engine::Window window({.title = "Kivo"});
-    const Engine::AudioDevice speakers;
-    {
-        Engine::Runtime runtime(options);
-        Kivo::StartGame(login);
-        Engine::RunMainLoop(runtime, window);
-    }
+    // The devices outlive the runtime, but open only once that has found its bundles and its save.
+    std::optional<Engine::Window> window;
+    std::optional<Engine::AudioDevice> speakers;
+    Engine::Runtime runtime(options);
+    window.emplace(Engine::WindowOptions{.title = "Kivo"});
+    speakers.emplace();
+
+    Kivo::StartGame(login);
+    Engine::RunMainLoop(runtime, *window);
     return Engine::Application::ExitCode();
 }
 
