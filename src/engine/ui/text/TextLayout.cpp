@@ -9,7 +9,7 @@ constexpr std::u32string_view kNeverStartsLine = U"，。、；：？！）】�
 constexpr std::u32string_view kNeverEndsLine = U"（【《「『“‘([";
 constexpr char32_t kFirstIdeograph = 0x2E80;
 constexpr char32_t kEllipsis = U'…';
-/// A last line takes characters from the one above until it has this many.
+/// A last line of ideographs takes characters from the one above until it has this many.
 constexpr size_t kShortestLine = 4;
 constexpr float kShrinkStep = 0.95f;
 /// A text measured for its own box must fit it again despite rounding.
@@ -97,7 +97,8 @@ private:
         TextLayout::Line line;
         size_t lastBreak = 0;
         for (size_t i = 0; i < text.size(); ++i) {
-            const bool leavesStub = text.size() - i < kShortestLine && lastBreak >= kShortestLine;
+            const bool leavesStub =
+                text[i] >= kFirstIdeograph && text.size() - i < kShortestLine && lastBreak >= kShortestLine;
             if (i > 0 && !leavesStub && CanBreakBetween(text[i - 1], text[i])) {
                 lastBreak = i;
             }
