@@ -23,6 +23,7 @@ void ShowFace::Describe(Engine::Fields& fields) {
     fields.Required("head", head);
     fields("headShare", headShare);
     fields("waitingAngle", waitingAngle);
+    fields("carriedAngle", carriedAngle);
     fields("patience", patience);
 }
 
@@ -37,19 +38,25 @@ void ShowFace::LateUpdate() {
     if (!camera_) {
         return;
     }
-    standingSeconds_ = IsStanding() ? standingSeconds_ + Engine::Time::DeltaTime() : 0;
+    standingSeconds_ = IsPlaying("Idle") ? standingSeconds_ + Engine::Time::DeltaTime() : 0;
 
     const float angle = AngleFromCamera();
-    const float shown = standingSeconds_ >= patience ? std::clamp(angle, -waitingAngle, waitingAngle) : angle;
+    float shown = angle;
+    if (IsPlaying("Waving")) {
+        shown = std::clamp(angle, -carriedAngle, carriedAngle);
+    } else if (standingSeconds_ >= patience) {
+        shown = std::clamp(angle, -waitingAngle, waitingAngle);
+    }
     bodyTurn_ = std::lerp(bodyTurn_, shown - angle, kEasing);
     headTurn_ = std::lerp(headTurn_, -headShare * std::clamp(shown, -waitingAngle, waitingAngle), kEasing);
     body->SetLocalRotation(Engine::FromEuler({0, bodyTurn_, 0}));
     head->SetLocalRotation(Engine::FromEuler({0, headTurn_, 0}));
 }
 
-bool ShowFace::IsStanding() const {
+/// `states` is how the names of those animator states begin.
+bool ShowFace::IsPlaying(std::string_view states) const {
     const Handle<Engine::Animator> animator = Owner().GetComponent<Engine::Animator>();
-    return animator && animator->CurrentState().starts_with("Idle");
+    return animator && animator->CurrentState().starts_with(states);
 }
 
 float ShowFace::AngleFromCamera() {

@@ -6,7 +6,8 @@
 namespace Kivo {
 
 /// Keeps a chicken's face in the picture: its head turns part of the way to the main camera, and when it has stood with
-/// its back to the camera for a while, it turns side-on. Only bones move; where the unit faces stays the game's.
+/// its back to the camera for a while, it turns side-on. A carried one looks at the player.
+/// Only bones move; where the unit faces stays the game's.
 /// It does nothing in a screen. Angles are degrees away from facing the camera.
 class ShowFace final : public Engine::Behaviour {
 public:
@@ -14,6 +15,7 @@ public:
     Handle<GameObject> head;
     float headShare = 0.3f;
     float waitingAngle = 115;
+    float carriedAngle = 30;
     float patience = 1.6f;  ///< Seconds of standing before the body turns; more than the pause between two attacks.
 
     void Describe(Engine::Fields& fields) override;
@@ -22,7 +24,7 @@ private:
     void Start() override;
     void LateUpdate() override;
 
-    bool IsStanding() const;
+    bool IsPlaying(std::string_view states) const;
     float AngleFromCamera();
 
     Handle<GameObject> camera_;
