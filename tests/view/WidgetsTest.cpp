@@ -71,6 +71,18 @@ TEST_F(WorldWidgets, AnEggsClockFillsAndGoesWhenTheEggIsRipeOrGone) {
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(WorldWidgets, AHiddenEggGetsItsClockWhenItAppears) {
+    const Ref<Unit> egg = AddEgg(50);
+    egg->AddComponent<UIEggUnitComponent>();
+    ObjectOf(*egg)->SetActive(false);
+    Tick(5);
+    EXPECT_TRUE(Shown().empty());
+
+    ObjectOf(*egg)->SetActive(true);
+    Tick(2);
+    EXPECT_EQ(Shown().size(), 1);
+}
+
 TEST_F(WorldWidgets, TheIncubatorFollowsTheSlotThatRipensFirst) {
     EXPECT_FALSE(UIIncubatorUnitComponentSystem::GetTimeProgress(*player->Player));
 

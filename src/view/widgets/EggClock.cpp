@@ -3,6 +3,7 @@
 #include "config/Lookups.h"
 #include "framework/timer/TimerComponent.h"
 #include "game/unit/UnitComponent.h"
+#include "view/unit/GameObjectComponent.h"
 #include "view/widgets/CountDown.h"
 
 namespace Kivo {
@@ -27,8 +28,15 @@ DromTask<> RefreshCountDown(UIEggUnitComponent& self, UIUnitCountDownComponent& 
 }
 
 DromTask<> ShowCountDown(UIEggUnitComponent& self) {
-    co_await TimerComponent::Instance->WaitFrameAsync();
-    const float progress = self.IsDisposed() ? 1 : GetTimeProgress(self);
+    // A curse egg is hidden until the hole throws it out, and its clock must not hang over the empty spot.
+    do {
+        co_await TimerComponent::Instance->WaitFrameAsync();
+        if (self.IsDisposed()) {
+            co_return;
+        }
+    } while (!ObjectOf(*self.GetParent<Unit>())->IsActiveSelf());
+
+    const float progress = GetTimeProgress(self);
     if (progress < 1) {
         const auto clock = self.AddComponent<UIUnitCountDownComponent>(WorldWidgetSystem::GetTop(self));
         UIUnitCountDownComponentSystem::SetValue(*clock, progress);
