@@ -77,7 +77,7 @@ void AddSavedHero(UnitComponent& self, const Infos::Hero& hero) {
         if (std::ranges::count(HeroUtility::GetModelIDs(hero), 0) > 0) {
             throw cfg::TableError("one of its parts is unknown");
         }
-        UnitComponentSystem::AddHero(self, hero);
+        UnitComponentSystem::InitHero(self, hero);
     });
 }
 
@@ -128,15 +128,35 @@ namespace UnitComponentSystem {
 void InitUnits(UnitComponent& self) {
     const StaticObjects& objects = *StaticObjects::Find();
     self.AddComponent<CoinComponent>();
-    AddHole(self, *objects.Hole);
-    AddIncubator(self, *objects.Incubator);
-    AddHouse(self, *objects.House);
+    InitHoleUnit(self, objects);
+    InitIncubatorUnit(self, objects);
+    InitHouseUnit(self, objects);
     InitCoopUnits(self, objects);
     InitCurseCoopUnits(self, objects);
 
     // The chickens come last: they look for the ground that is left.
     InitEggUnits(self, Farm::Player(self));
     InitHeroUnits(self, Farm::Player(self));
+}
+
+void InitHoleUnit(UnitComponent& self, const StaticObjects& objects) {
+    AddHole(self, *objects.Hole);
+}
+
+void InitIncubatorUnit(UnitComponent& self, const StaticObjects& objects) {
+    AddIncubator(self, *objects.Incubator);
+}
+
+void InitHouseUnit(UnitComponent& self, const StaticObjects& objects) {
+    AddHouse(self, *objects.House);
+}
+
+void InitClonerUnit(UnitComponent& self, const StaticObjects& objects) {
+    AddCloner(self, *objects.Cloner);
+}
+
+void InitResearchCenter(UnitComponent& self, const StaticObjects& objects) {
+    AddResearchCenter(self, *objects.ResearchCenter);
 }
 
 void InitCoopUnits(UnitComponent& self, const StaticObjects& objects) {
@@ -206,6 +226,10 @@ Ref<Unit> InitEgg(UnitComponent& self, const Infos::Egg& egg) {
         GetCoop(self, egg.CoopPoint)->state = UnitState::Match;
     }
     return unit;
+}
+
+Ref<Unit> InitHero(UnitComponent& self, const Infos::Hero& hero) {
+    return AddHero(self, hero);
 }
 
 Ref<Unit> AddHole(UnitComponent& self, GameObject& placed) {

@@ -16,6 +16,12 @@ namespace UnitComponentSystem {
 /// left out with a warning, and keeps its record.
 void InitUnits(UnitComponent& self);
 
+// Its steps. The farm has neither a cloner nor a research center, so it takes none for those.
+void InitHoleUnit(UnitComponent& self, const StaticObjects& objects);
+void InitIncubatorUnit(UnitComponent& self, const StaticObjects& objects);
+void InitHouseUnit(UnitComponent& self, const StaticObjects& objects);
+void InitClonerUnit(UnitComponent& self, const StaticObjects& objects);
+void InitResearchCenter(UnitComponent& self, const StaticObjects& objects);
 void InitCoopUnits(UnitComponent& self, const StaticObjects& objects);
 void InitCurseCoopUnits(UnitComponent& self, const StaticObjects& objects);
 void InitEggUnits(UnitComponent& self, const PlayerComponent& player);
@@ -29,6 +35,9 @@ Ref<Unit> AddEgg(UnitComponent& self, const Infos::Egg& egg);
 
 /// `AddEgg` for an egg that was there before: it keeps its coop busy.
 Ref<Unit> InitEgg(UnitComponent& self, const Infos::Egg& egg);
+
+/// `AddHero` for a chicken that was there before.
+Ref<Unit> InitHero(UnitComponent& self, const Infos::Hero& hero);
 
 // Units for objects that are placed in the scene.
 Ref<Unit> AddHole(UnitComponent& self, GameObject& placed);

@@ -25,6 +25,7 @@ UITopBar FindWidgets(const Engine::ReferenceCollector& screen) {
     return {
         .LevelProgress = level.Require<Engine::Image>("progress"),
         .LevelNum = level.Require("num"),
+        .LevelButton = level.Require("Btn"),
         .ExpIcon = level.Require("lvbg"),
         .HeroNum = resources.Require("headnum"),
         .GoldNum = resources.Require("gold"),
@@ -33,6 +34,17 @@ UITopBar FindWidgets(const Engine::ReferenceCollector& screen) {
         .DiamondIcon = resources.Require("diamondicon"),
         .SetButton = KeysOf(*screen.Require("setBtn")).Require("seticon"),
     };
+}
+
+void ShowValues(const UITopBar& bar, int cfg::rank::Rank::* limit, int level, int exp, int heroNum, int goldNum, int diamondNum) {
+    const cfg::rank::Rank& rank = *PlayerLevelConfigUtility::GetExpectConfig(level);
+    SetText(bar.HeroNum, fmt::format("{}/{}", heroNum, rank.*limit));
+
+    const bool isFull = level == PlayerLevelConfigUtility::GetMaxLevel() || rank.Exp <= 0;
+    bar.LevelProgress->SetFillAmount(isFull ? 1 : static_cast<float>(exp) / static_cast<float>(rank.Exp));
+    UITextHelper::SetShortNumberText(bar.LevelNum, level);
+    UITextHelper::SetShortNumberText(bar.GoldNum, goldNum);
+    UITextHelper::SetShortNumberText(bar.DiamondNum, diamondNum);
 }
 
 void OnSet(UITopBarComponent& self) {
@@ -92,25 +104,33 @@ struct HeroLeaveHouse_RefreshTopBarUI final : AEvent<Events::HeroLeaveHouse> {
 
 }  // namespace
 
+void UITopBar::SetValue(const Scene& domainScene) const {
+    const PlayerComponent& player = *PlayerOf(domainScene);
+    SetValue(player.Player->Level, player.Player->Exp, PlayerComponentSystem::GetFreeHeroCount(player),
+             GetGoods(player, ResouceIDs::GOLD), GetGoods(player, ResouceIDs::YUANBAO));
+}
+
+void UITopBar::SetValue(int level, int exp, int heroNum, int goldNum, int diamondNum) const {
+    ShowValues(*this, &cfg::rank::Rank::ChickenMain, level, exp, heroNum, goldNum, diamondNum);
+}
+
+void UITopBar::SetBattleValue(const Scene& domainScene) const {
+    const PlayerComponent& player = *PlayerOf(domainScene);
+    SetBattleValue(player.Player->Level, player.Player->Exp, static_cast<int>(player.Player->Team.heros.size()),
+                   GetGoods(player, ResouceIDs::GOLD), GetGoods(player, ResouceIDs::YUANBAO));
+}
+
+void UITopBar::SetBattleValue(int level, int exp, int heroNum, int goldNum, int diamondNum) const {
+    ShowValues(*this, &cfg::rank::Rank::ChickenBattle, level, exp, heroNum, goldNum, diamondNum);
+}
+
 void UITopBarComponentSystem::SetTopBar(const UITopBarComponent& self) {
-    const bool inBattle = self.DomainScene()->Name == SceneName::Battle;
-    if (!inBattle && self.DomainScene()->Name != SceneName::Home) {
-        return;
+    const Scene& scene = *self.DomainScene();
+    if (scene.Name == SceneName::Home) {
+        self.topBar.SetValue(scene);
+    } else if (scene.Name == SceneName::Battle) {
+        self.topBar.SetBattleValue(scene);
     }
-    const Ref<PlayerComponent> player = PlayerOf(self);
-    const Infos::Player& record = *player->Player;
-    const auto rank = PlayerLevelConfigUtility::GetExpectConfig(record.Level);
-    const UITopBar& bar = self.topBar;
-
-    const int64_t count = inBattle ? std::ssize(record.Team.heros) : PlayerComponentSystem::GetFreeHeroCount(*player);
-    SetText(bar.HeroNum, fmt::format("{}/{}", count, inBattle ? rank->ChickenBattle : rank->ChickenMain));
-
-    const bool isFull = record.Level == PlayerLevelConfigUtility::GetMaxLevel() || rank->Exp <= 0;
-    bar.LevelProgress->SetFillAmount(isFull ? 1 : static_cast<float>(record.Exp) / static_cast<float>(rank->Exp));
-
-    UITextHelper::SetShortNumberText(bar.LevelNum, record.Level);
-    UITextHelper::SetShortNumberText(bar.GoldNum, GetGoods(*player, ResouceIDs::GOLD));
-    UITextHelper::SetShortNumberText(bar.DiamondNum, GetGoods(*player, ResouceIDs::YUANBAO));
 }
 
 void UITopBarComponentSystem::AddrefShow(UITopBarComponent& self) {
@@ -129,21 +149,41 @@ DromTask<> UITopBarComponentSystem::PlayEffect(UITopBarComponent& self, int id, 
     using namespace UIRewardsEffectPopTipsHelper;
     const Ref<Scene> scene = self.DomainScene();
     const Ref<PlayerComponent> player = PlayerOf(self);
-    const UITopBar& bar = self.topBar;
 
     if (id == ResouceIDs::YUANBAO) {
-        co_await PlayDiamondEffect(scene, bar.DiamondIcon->Position(), bar.DiamondNum->GetComponent<Engine::Text>(),
-                                   GetGoods(*player, id) - num, num);
+        Log::Debug("yuanbao effect ......");
+        co_await PlayDiamondEffect(scene, GetDiamondIcon(self)->Position(), GetDiamondNum(self), GetGoods(*player, id) - num, num);
     } else if (id == ResouceIDs::GOLD) {
-        co_await PlayGoldEffect(scene, bar.GoldIcon->Position(), bar.GoldNum->GetComponent<Engine::Text>(),
-                                GetGoods(*player, id) - num, num);
+        Log::Debug("gold effect ......");
+        co_await PlayGoldEffect(scene, GetGoldIcon(self)->Position(), GetGoldNum(self), GetGoods(*player, id) - num, num);
     } else if (id == ResouceIDs::EXP) {
-        co_await PlayExpEffect(scene, bar.ExpIcon->Position(), PlayerComponentSystem::GetTotalExp(*player) - num, num);
+        Log::Debug("exp effect ......");
+        co_await PlayExpEffect(scene, GetExpIcon(self)->Position(), PlayerComponentSystem::GetTotalExp(*player) - num, num);
     }
 
     // The count-up ends on the balance of when it began, and the player may have spent since.
     Refresh(scene);
     Game::EventSystem().Publish(Events::TopBarEffectCompleted{scene});
+}
+
+Handle<GameObject> UITopBarComponentSystem::GetExpIcon(const UITopBarComponent& self) {
+    return self.topBar.ExpIcon;
+}
+
+Handle<GameObject> UITopBarComponentSystem::GetGoldIcon(const UITopBarComponent& self) {
+    return self.topBar.GoldIcon;
+}
+
+Handle<GameObject> UITopBarComponentSystem::GetDiamondIcon(const UITopBarComponent& self) {
+    return self.topBar.DiamondIcon;
+}
+
+Handle<Engine::Text> UITopBarComponentSystem::GetGoldNum(const UITopBarComponent& self) {
+    return self.topBar.GoldNum->GetComponent<Engine::Text>();
+}
+
+Handle<Engine::Text> UITopBarComponentSystem::GetDiamondNum(const UITopBarComponent& self) {
+    return self.topBar.DiamondNum->GetComponent<Engine::Text>();
 }
 
 DromTask<Ref<UITopBarComponent>> UITopBarHelper::Create(Ref<Scene> domainScene) {

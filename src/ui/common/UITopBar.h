@@ -23,6 +23,7 @@ struct TopBarEffectCompleted {
 struct UITopBar {
     Handle<Engine::Image> LevelProgress;
     Handle<GameObject> LevelNum;
+    Handle<GameObject> LevelButton;  ///< Leads nowhere.
     Handle<GameObject> ExpIcon;
     Handle<GameObject> HeroNum;
     Handle<GameObject> GoldNum;
@@ -30,6 +31,14 @@ struct UITopBar {
     Handle<GameObject> DiamondNum;
     Handle<GameObject> DiamondIcon;
     Handle<GameObject> SetButton;
+
+    /// On the farm the chickens are those of the yard, against its limit.
+    void SetValue(const Scene& domainScene) const;
+    void SetValue(int level, int exp, int heroNum, int goldNum, int diamondNum) const;
+
+    /// In a battle they are those of the team, against its limit.
+    void SetBattleValue(const Scene& domainScene) const;
+    void SetBattleValue(int level, int exp, int heroNum, int goldNum, int diamondNum) const;
 };
 
 /// The strip above the farm and the arena: level, chickens, gold and diamonds. It follows the player's record by
@@ -41,7 +50,7 @@ struct UITopBarComponent final : Entity, IAwake<> {
 
 namespace UITopBarComponentSystem {
 
-/// Rewrites every value. The chickens are those of the yard on the farm, and those of the team in a battle.
+/// Rewrites every value, as suits the scene.
 void SetTopBar(const UITopBarComponent& self);
 
 void AddrefShow(UITopBarComponent& self);
@@ -49,6 +58,12 @@ void DerefShow(UITopBarComponent& self);
 
 /// Flies a gain of `num` that is already in the record to its counter. `id` is one of `ResouceIDs`.
 DromTask<> PlayEffect(UITopBarComponent& self, int id, int num);
+
+Handle<GameObject> GetExpIcon(const UITopBarComponent& self);
+Handle<GameObject> GetGoldIcon(const UITopBarComponent& self);
+Handle<GameObject> GetDiamondIcon(const UITopBarComponent& self);
+Handle<Engine::Text> GetGoldNum(const UITopBarComponent& self);
+Handle<Engine::Text> GetDiamondNum(const UITopBarComponent& self);
 
 }  // namespace UITopBarComponentSystem
 

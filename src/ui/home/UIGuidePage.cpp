@@ -9,7 +9,7 @@
 #include "game/player/PlayerEvents.h"
 #include "game/unit/UnitComponent.h"
 #include "game/world/WorldEvents.h"
-#include "game/world/movement/TweenHelper.h"
+#include "view/TweenHelper.h"
 #include "ui/home/UIHomeUtility.h"
 
 namespace Kivo {
@@ -53,8 +53,8 @@ DromTask<> SetFingerPos(UIGuidePageComponent& self, Vec2 screenPoint, int64_t de
         co_return;
     }
 
-    const Ref<Engine::Tween> travel = Engine::Tweens::MoveLocal(*self.finger, Vec3(target, 0), kTravelSeconds);
-    if (!co_await TweenHelper::WaitTween(travel, timer)) {
+    Ref<Engine::Tween> travel = Engine::Tweens::MoveLocal(*self.finger, Vec3(target, 0), kTravelSeconds);
+    if (!co_await TweenHelper::WaitTween(std::move(travel), timer)) {
         co_return;
     }
     for (const Handle<Engine::IdleMotion>& motion : self.finger->GetComponentsInChildren<Engine::IdleMotion>()) {
@@ -83,7 +83,7 @@ void SetFirstFullMatchPos(UIGuidePageComponent& self) {
 void SetFirstPVPBattlePos(UIGuidePageComponent& self) {
     self.darkbg->SetActive(true);
     ScreenKeys(self).Require("battleHint")->SetActive(true);
-    const Vec2 button = UIHomeUtility::GetHomeUI(self.DomainScene())->EnterBattleButton->Position();
+    const Vec2 button = UIHomeComponentSystem::GetEnterBattleButton(*UIHomeUtility::GetHomeUI(self.DomainScene()))->Position();
     SetFingerPos(self, button, kFirstBattleDelayMs).Coroutine();
 }
 
@@ -136,14 +136,21 @@ DromTask<> UIGuideHelper::CheckCreate(Ref<Scene> domainScene) {
 }
 
 std::optional<int> UIGuideHelper::CheckGuide(const Scene& domainScene, const Infos::Player& player) {
-    if (!player.Guides.contains(GuideIDs::FirstFullMatch) && FirstIdleCoop(domainScene)) {
+    if (!player.Guides.contains(GuideIDs::FirstFullMatch) && FirstFullMatch(domainScene)) {
         return GuideIDs::FirstFullMatch;
     }
-    if (!player.Guides.contains(GuideIDs::FirstPvpBattle) &&
-        player.Level >= GlobalConfigUtility::Setup().OpenBattleLevel) {
+    if (!player.Guides.contains(GuideIDs::FirstPvpBattle) && FirstPvpBattle(player)) {
         return GuideIDs::FirstPvpBattle;
     }
     return std::nullopt;
+}
+
+bool UIGuideHelper::FirstFullMatch(const Scene& domainScene) {
+    return static_cast<bool>(FirstIdleCoop(domainScene));
+}
+
+bool UIGuideHelper::FirstPvpBattle(const Infos::Player& player) {
+    return player.Level >= GlobalConfigUtility::Setup().OpenBattleLevel;
 }
 
 DromTask<> UIGuideHelper::Create(Ref<Scene> domainScene, int guideID) {

@@ -27,9 +27,21 @@ DromTask<> CheckCreate(Ref<Scene> domainScene);
 /// The first step that the player can take now and has not taken.
 std::optional<int> CheckGuide(const Scene& domainScene, const Infos::Player& player);
 
+/// Whether the player could take that step now: a coop is idle, or battles have opened.
+bool FirstFullMatch(const Scene& domainScene);
+bool FirstPvpBattle(const Infos::Player& player);
+
 DromTask<> Create(Ref<Scene> domainScene, int guideID);
 
 }  // namespace UIGuideHelper
+
+/// The conditions of the steps alone.
+namespace UIGuideManager {
+
+using UIGuideHelper::FirstFullMatch;
+using UIGuideHelper::FirstPvpBattle;
+
+}  // namespace UIGuideManager
 
 void RegisterUIGuidePage(TypeList& types);
 

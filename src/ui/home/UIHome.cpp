@@ -34,7 +34,7 @@ void OnCloneButton(UIHomeComponent& self) {
     UICloneHelper::CreateClone(self.DomainScene()).Coroutine();
 }
 
-void OnPartUp(UIHomeComponent& self) {
+void OnResearchButton(UIHomeComponent& self) {
     UIResearchCenterHelper::CreateResearchCenter(self.DomainScene()).Coroutine();
 }
 
@@ -47,7 +47,7 @@ DromTask<> SetUI(UIHomeComponent& self) {
     Engine::OnClick(self.GMButton, self, OnGMButton);
     Engine::OnClick(self.IncubatorButton, self, OnIncubatorButton);
     Engine::OnClick(self.CloneButton, self, OnCloneButton);
-    Engine::OnClick(self.partUpButton, self, OnPartUp);
+    Engine::OnClick(self.partUpButton, self, OnResearchButton);
     Engine::OnClick(self.manualButton, self, OnTask);
     RefreshUIHome(self);
 
@@ -87,6 +87,7 @@ struct UIHomeComponentAwakeSystem final : AwakeSystem<UIHomeComponent> {
         const Engine::ReferenceCollector& keys = ScreenKeys(self);
         self.IncubatorButton = keys.Require("house");
         self.CloneButton = keys.Require("clone");
+        self.ResearchButton = keys.Require("researchBtn");
         self.GMButton = keys.Require("GM");
         self.EnterBattleButton = keys.Require("battleBtn");
         self.partUpButton = keys.Require("upBtn");

@@ -28,6 +28,7 @@ struct EnterPVPStart {
 struct UIHomeComponent final : Entity, IAwake<> {
     Handle<GameObject> IncubatorButton;
     Handle<GameObject> CloneButton;
+    Handle<GameObject> ResearchButton;  ///< Hidden: `partUpButton` opens the research center.
     Handle<GameObject> GMButton;
     Handle<GameObject> EnterBattleButton;
     Handle<GameObject> partUpButton;
@@ -38,6 +39,10 @@ namespace UIHomeComponentSystem {
 
 /// Shows the buttons that the player may use, and the level that the battle button leads to.
 void RefreshUIHome(const UIHomeComponent& self);
+
+inline Handle<GameObject> GetEnterBattleButton(const UIHomeComponent& self) {
+    return self.EnterBattleButton;
+}
 
 }  // namespace UIHomeComponentSystem
 

@@ -31,7 +31,20 @@ Vec3 GroundPoint(Vec2 screenPoint, float height = 0) {
 
 Handle<UnitBehaviour> HitTest(const Ray& ray) {
     const auto hit = Engine::Physics::Raycast(ray, kFarthestHit, ~Engine::LayerMask(Engine::Layer::AirWall));
-    return hit ? hit->collider->Owner().GetComponent<UnitBehaviour>() : nullptr;
+    if (!hit) {
+        Log::Debug("not raycast 1");
+        return nullptr;
+    }
+
+    const GameObject& object = hit->collider->Owner();
+    const Handle<UnitBehaviour> hooks = object.GetComponent<UnitBehaviour>();
+    if (hooks) {
+        Log::Debug("racast: {} {} {}", hooks->OnClick != nullptr, hooks->OnBeginDrag != nullptr, hooks->OnDrag != nullptr);
+    } else {
+        Log::Debug("not reycast 2");
+    }
+    Log::Debug("racast: {}", object.name);
+    return hooks;
 }
 
 /// An earlier hook of the same release may have destroyed the object.

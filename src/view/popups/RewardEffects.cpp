@@ -47,12 +47,6 @@ DromTask<> Together(DromTask<> first, DromTask<> second) {
     co_await DromTaskHelper::WaitAll(std::move(both));
 }
 
-DromTask<> EndOf(Engine::Tween& tween) {
-    const DromTaskCompletionSource<> source = DromTask<>::Create();
-    tween.OnKill([source] { source.SetResult(); });
-    return source.Task();
-}
-
 /// Shows an icon and its light, and gives the token of the new effect.
 Ref<DromCancellationToken> Begin(Overlay& self, GameObject& icon, GameObject& light, Vec3 target) {
     icon.SetActive(true);
@@ -119,32 +113,21 @@ DromTask<> PlayExpEffect(Overlay& self, Vec3 target) {
 }
 
 DromTask<> PlayCoinEffect(GameObject& icon, Vec3 target, Ref<DromCancellationToken> timer) {
-    const Ref<Engine::Tween> flight = Tweens::Sequence(
+    Ref<Engine::Tween> flight = Tweens::Sequence(
         {Tweens::Move(icon, icon.Position(), kRestSeconds), Tweens::Move(icon, target, kFlightSeconds)});
-    co_await WaitTween(flight, timer);
+    co_await WaitTween(std::move(flight), timer);
 }
 
 DromTask<> PlayTextEffect(Text& text, int initNum, int num, Ref<DromCancellationToken> timer) {
     const auto write = [&text](double value) { text.SetText(std::to_string(std::llround(std::floor(value)))); };
     const double before = initNum;
     const double after = before + num;
-    const Ref<Engine::Tween> count = Tweens::Sequence({
+    Ref<Engine::Tween> count = Tweens::Sequence({
         Tweens::Number(text, before, before, kCountDelaySeconds, write),
         Tweens::Number(text, before, after, kCountSeconds, write),
         Tweens::Number(text, after, after, kCountHoldSeconds, write),
     });
-    co_await WaitTween(count, timer);
-}
-
-DromTask<bool> WaitTween(Ref<Engine::Tween> tween, Ref<DromCancellationToken> timer) {
-    const Engine::ListenerId kill = timer ? timer->Add([tween] { tween->Kill(); }) : Engine::ListenerId::None;
-    co_await EndOf(*tween);
-
-    // Also for a tween that died with its target, or the overlay would wait for it for ever.
-    if (timer && !timer->IsCancel()) {
-        timer->Remove(kill);
-    }
-    co_return tween->IsComplete();
+    co_await WaitTween(std::move(count), timer);
 }
 
 void RemoveUI(Overlay& self) {

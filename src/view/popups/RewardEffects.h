@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "view/TweenHelper.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/screen/UIHelper.h"
@@ -46,8 +47,7 @@ DromTask<> PlayExpEffect(UIRewardsEffectPopTipsComponent& self, Vec3 target);
 DromTask<> PlayCoinEffect(GameObject& icon, Vec3 target, Ref<DromCancellationToken> timer);
 DromTask<> PlayTextEffect(Engine::Text& text, int initNum, int num, Ref<DromCancellationToken> timer);
 
-/// True when the tween completed, false when it was killed. Cancelling `timer`, if there is one, kills it.
-DromTask<bool> WaitTween(Ref<Engine::Tween> tween, Ref<DromCancellationToken> timer);
+using TweenHelper::WaitTween;
 
 /// Closes the overlay, unless an effect is still running on it.
 void RemoveUI(UIRewardsEffectPopTipsComponent& self);

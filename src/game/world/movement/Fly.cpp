@@ -9,7 +9,7 @@
 #include "game/world/Farm.h"
 #include "game/world/movement/Move.h"
 #include "game/world/movement/MoveHelper.h"
-#include "game/world/movement/OnCancel.h"
+#include "framework/task/OnCancel.h"
 
 namespace Kivo {
 namespace {
@@ -21,34 +21,19 @@ constexpr float kNoDistanceSquared = 1e-5f;
 
 /// Ties one leg of a flight to the component: `token` is the caller's, or a new one, and ends with the component's.
 struct Leg {
-    Leg(FlyComponent& fly, Ref<DromCancellationToken> callerToken)
-        : unit(Farm::UnitOf(fly)),
+    Leg(FlyComponent& fly, const Unit& unit, Ref<DromCancellationToken> callerToken)
+        : start(unit.Position()),
           token(callerToken ? callerToken : MakeRef<DromCancellationToken>()),
           link(fly.timer, [token = token] { token->Cancel(); }) {}
 
     float Seconds() const { return static_cast<float>(Engine::Time::GameTime() - startTime); }
     DromTask<bool> NextFrame() const { return TimerComponent::Instance->WaitFrameAsync(token); }
 
-    const Ref<Unit> unit;
-    const Vec3 start = unit->Position();
+    const Vec3 start;
     const double startTime = Engine::Time::GameTime();
     const Ref<DromCancellationToken> token;
     const OnCancel link;
 };
-
-/// Straight down to `height`; up at once when that is higher.
-DromTask<bool> FlyToV(FlyComponent& self, float height, Ref<DromCancellationToken> token) {
-    const Leg leg(self, token);
-    while (co_await leg.NextFrame()) {
-        const float seconds = leg.Seconds();
-        const float y = std::max(leg.start.y - seconds * (seconds * (kFallAcceleration * 0.5f)), height);
-        leg.unit->SetPosition(MoveHelper::ToXZ(leg.start, y));
-        if (y == height) {
-            co_return true;
-        }
-    }
-    co_return false;
-}
 
 DromTask<bool> LandAt(FlyComponent& self, std::optional<Vec3> place, Ref<DromCancellationToken> token) {
     return place ? FlyComponentSystem::FlyTo(self, *place, token) : FlyComponentSystem::FallTo(self, token);
@@ -76,37 +61,62 @@ void FlyUp(FlyComponent& self) {
     unit.SetPosition(unit.Position() + Engine::kUp * self.height);
 }
 
-DromTask<bool> FlyToH(FlyComponent& self, Vec3 target, Ref<DromCancellationToken> token) {
-    const Leg leg(self, token);
+DromTask<bool> FlyToH(FlyComponent& self, Unit& unit, Vec3 target, Ref<DromCancellationToken> token) {
+    const Leg leg(self, unit, token);
     const Vec3 way = Farm::Level(target - leg.start);
     const float flyTime = glm::length(way) / self.speed;
     if (glm::length2(way) > kNoDistanceSquared) {
-        leg.unit->SetRotation(Engine::LookRotation(way));
+        unit.SetRotation(Engine::LookRotation(way));
     }
 
-    Game::EventSystem().Publish(Events::FlyStart{leg.unit});
+    Game::EventSystem().Publish(Events::FlyStart{unit});
     float share = 0;
     while (share < 1 && co_await leg.NextFrame()) {
         share = flyTime > 0 ? Engine::Clamp01(leg.Seconds() / flyTime) : 1;
-        leg.unit->SetPosition(leg.start + way * share);
+        unit.SetPosition(leg.start + way * share);
     }
-    if (!leg.unit->IsDisposed()) {
-        Game::EventSystem().Publish(Events::FlyStop{leg.unit});
+    if (!unit.IsDisposed()) {
+        Game::EventSystem().Publish(Events::FlyStop{unit});
     }
     co_return share == 1;
 }
 
+DromTask<bool> FlyToV(FlyComponent& self, Unit& unit, Vec3 target, Ref<DromCancellationToken> token) {
+    const Leg leg(self, unit, token);
+    while (co_await leg.NextFrame()) {
+        const float seconds = leg.Seconds();
+        const float y = std::max(leg.start.y - seconds * (seconds * (kFallAcceleration * 0.5f)), target.y);
+        unit.SetPosition(MoveHelper::ToXZ(leg.start, y));
+        if (y == target.y) {
+            co_return true;
+        }
+    }
+    co_return false;
+}
+
+DromTask<bool> FlyToV(FlyComponent& self, Unit& unit, Ref<DromCancellationToken> token) {
+    const std::optional<Vec3> surface = Farm::SurfaceBelow(unit.Position());
+    return surface ? FlyToV(self, unit, *surface, token) : DromTask<bool>::FromResult(true);
+}
+
+DromTask<bool> FlyTo(FlyComponent& self, Unit& unit, Vec3 target, Ref<DromCancellationToken> token) {
+    co_return co_await FlyToH(self, unit, target, token) && co_await FlyToV(self, unit, token);
+}
+
+DromTask<bool> FlyToH(FlyComponent& self, Vec3 target, Ref<DromCancellationToken> token) {
+    return FlyToH(self, Farm::UnitOf(self), target, std::move(token));
+}
+
 DromTask<bool> FlyTo(FlyComponent& self, Vec3 target, Ref<DromCancellationToken> token) {
-    co_return co_await FlyToH(self, target, token) && co_await FallTo(self, token);
+    return FlyTo(self, Farm::UnitOf(self), target, std::move(token));
 }
 
 DromTask<bool> FallTo(FlyComponent& self, Vec3 target, Ref<DromCancellationToken> token) {
-    co_return co_await FlyToH(self, target, token) && co_await FlyToV(self, target.y, token);
+    co_return co_await FlyToH(self, target, token) && co_await FlyToV(self, Farm::UnitOf(self), target, token);
 }
 
 DromTask<bool> FallTo(FlyComponent& self, Ref<DromCancellationToken> token) {
-    const std::optional<Vec3> surface = Farm::SurfaceBelow(Farm::UnitOf(self).Position());
-    return surface ? FlyToV(self, surface->y, token) : DromTask<bool>::FromResult(true);
+    return FlyToV(self, Farm::UnitOf(self), std::move(token));
 }
 
 DromTask<bool> FlyToFresPos(FlyComponent& self, Ref<DromCancellationToken> token) {

@@ -34,6 +34,14 @@ DromTask<bool> FallTo(FlyComponent& self, Ref<DromCancellationToken> token = nul
 DromTask<bool> FlyToFresPos(FlyComponent& self, Ref<DromCancellationToken> token = nullptr);
 DromTask<bool> FlyToNearPos(FlyComponent& self, Ref<DromCancellationToken> token = nullptr);
 
+/// The legs that those are made of. They move any `unit`, at this component's speed.
+DromTask<bool> FlyToH(FlyComponent& self, Unit& unit, Vec3 target, Ref<DromCancellationToken> token);
+DromTask<bool> FlyTo(FlyComponent& self, Unit& unit, Vec3 target, Ref<DromCancellationToken> token);
+
+/// Straight down to the target's height, or up at once when that is higher. Without a target, onto whatever lies below.
+DromTask<bool> FlyToV(FlyComponent& self, Unit& unit, Vec3 target, Ref<DromCancellationToken> token);
+DromTask<bool> FlyToV(FlyComponent& self, Unit& unit, Ref<DromCancellationToken> token);
+
 /// For whoever takes over a chicken that may be in the air.
 void Stop(FlyComponent& self);
 

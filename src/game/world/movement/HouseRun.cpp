@@ -4,7 +4,7 @@
 #include "game/world/Farm.h"
 #include "game/world/movement/GroundLine.h"
 #include "game/world/movement/MoveHelper.h"
-#include "game/world/movement/TweenHelper.h"
+#include "view/TweenHelper.h"
 #include "view/unit/GameObjectComponent.h"
 
 namespace Kivo {

@@ -6,7 +6,7 @@
 #include "game/player/Derivation.h"
 #include "game/unit/UnitEvents.h"
 #include "game/world/Farm.h"
-#include "game/world/movement/OnCancel.h"
+#include "framework/task/OnCancel.h"
 #include "view/unit/GameObjectComponent.h"
 
 namespace Kivo {

@@ -5,7 +5,7 @@
 #include "framework/timer/TimerComponent.h"
 #include "game/world/Farm.h"
 #include "game/world/movement/Move.h"
-#include "game/world/movement/OnCancel.h"
+#include "framework/task/OnCancel.h"
 
 namespace Kivo {
 

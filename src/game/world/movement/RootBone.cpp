@@ -2,7 +2,7 @@
 
 #include "game/world/Farm.h"
 #include "game/world/movement/Move.h"
-#include "game/world/movement/TweenHelper.h"
+#include "view/TweenHelper.h"
 
 namespace Kivo {
 namespace {

@@ -43,20 +43,27 @@ bool Pay(const MatchPanel& self) {
     return paid;
 }
 
+void OnStartMatch(const MatchPanel& self) {
+    MatchComponentSystem::MatchPair(*GetMatchComponent(self));
+}
+
+void OnCancelMatch(const MatchPanel& self) {
+    MatchComponentSystem::CancelMatch(*GetMatchComponent(self));
+}
+
 void ConfirmPending(MatchPanel& self) {
-    const Ref<MatchComponent> match = GetMatchComponent(self);
-    if (!MatchComponentSystem::AwaitsFee(*match)) {
+    if (!MatchComponentSystem::AwaitsFee(*GetMatchComponent(self))) {
         Tip(self, LanguageID::NotMatchIdleChicken);
         CancelPending(self);
     } else if (Pay(self)) {
         self.UI->SetActive(false);
-        MatchComponentSystem::MatchPair(*match);
+        OnStartMatch(self);
     }
 }
 
 void CancelPending(MatchPanel& self) {
     self.UI->SetActive(false);
-    MatchComponentSystem::CancelMatch(*GetMatchComponent(self));
+    OnCancelMatch(self);
 }
 
 }  // namespace Kivo::MatchPanelSystem

@@ -24,6 +24,10 @@ int GetMatchCostGold(const MatchPanel& self);
 /// Takes the gold, and tells the player whether that worked. Check first that the match can start.
 bool Pay(const MatchPanel& self);
 
+/// Let the coop's match go on as paid, or call it off. They touch neither the gold nor the panel.
+void OnStartMatch(const MatchPanel& self);
+void OnCancelMatch(const MatchPanel& self);
+
 /// For a coop that a chicken has been sent to: pays and lets the match go on, or calls it off. Both close the panel,
 /// unless the gold is lacking.
 void ConfirmPending(MatchPanel& self);

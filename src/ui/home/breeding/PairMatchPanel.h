@@ -18,6 +18,9 @@ namespace UIHomePairMatchComponentSystem {
 
 void ShowUI(UIHomePairMatchComponent& self, int coopID);
 
+using MatchPanelSystem::OnCancelMatch;
+using MatchPanelSystem::OnStartMatch;
+
 }  // namespace UIHomePairMatchComponentSystem
 
 void RegisterPairMatchPanel(TypeList& types);

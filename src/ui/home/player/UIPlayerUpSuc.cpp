@@ -6,16 +6,14 @@
 #include "framework/screen/UIHelper.h"
 #include "game/player/Goods.h"
 #include "game/player/PlayerEvents.h"
+#include "view/cells/UIAttrsHelper.h"
 #include "view/popups/RewardEffects.h"
 
 namespace Kivo {
 namespace {
 
 Handle<GameObject> GetInfoView(const UIPlayerUpSucComponent& self, const Handle<GameObject>& list, int index) {
-    const Handle<GameObject> row =
-        index < list->ChildCount() ? list->Child(index) : Engine::Instantiate(*self.info, list);
-    row->SetActive(true);
-    return row;
+    return UIAttrsHelper::GetItemGo(list, self.info, index);
 }
 
 void SetUI(const UIPlayerUpSucComponent& self) {
@@ -35,9 +33,7 @@ void SetUI(const UIPlayerUpSucComponent& self) {
     };
     tell(LanguageID::MainChickenUpLimit, left->ChickenMain, reached->ChickenMain);
     tell(LanguageID::BattleChickenUpLimit, left->ChickenBattle, reached->ChickenBattle);
-    for (; rows < self.infoList->ChildCount(); ++rows) {
-        self.infoList->Child(rows)->SetActive(false);
-    }
+    UIAttrsHelper::HideFrom(*self.infoList, rows);
 
     // A level pays its diamonds when it is left.
     Engine::SetText(self.RewardsNum, left->Diamon);

@@ -1,6 +1,6 @@
-#include "game/world/movement/TweenHelper.h"
+#include "view/TweenHelper.h"
 
-#include "game/world/movement/OnCancel.h"
+#include "framework/task/OnCancel.h"
 
 namespace Kivo {
 namespace {

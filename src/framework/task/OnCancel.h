@@ -4,7 +4,7 @@
 
 #include "framework/task/DromCancellationToken.h"
 
-namespace Kivo {
+namespace Drom {
 
 /// Runs `action` if `token` is cancelled while this object lives. An empty token never is.
 class OnCancel {
@@ -29,4 +29,4 @@ private:
     Engine::ListenerId id_{};
 };
 
-}  // namespace Kivo
+}  // namespace Drom
