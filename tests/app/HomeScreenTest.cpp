@@ -107,6 +107,34 @@ TEST_F(HomeScreen, NobodyPaysForAPairingWhoseChickenIsGone) {
     EXPECT_EQ(Coop(1).state, UnitState::Idle);
 }
 
+TEST_F(HomeScreen, TheHalfMatchPanelCallsAMatchOffOrPaysForIt) {
+    MatchComponent& match = *Coop(1).GetComponent<MatchComponent>();
+    const auto panel = UIHomeUtility::GetHalfMatchUI(CurrentScene());
+    const auto answer = [&](std::string_view button) {
+        const int gold = GetGoods(*Player(), GOLD);
+        MatchComponentSystem::MatchFree(match, Chicken());
+        UIHomeUtility::ShowHalfMatchUI(CurrentScene(), 1);
+        Click(KeysOf(*panel->UI).Require(button));
+        EXPECT_FALSE(UIHomeUtility::IsPopHalfMatchUI(CurrentScene()));
+        return gold - GetGoods(*Player(), GOLD);
+    };
+
+    EXPECT_EQ(answer("cancelBtn"), 0);
+    EXPECT_EQ(Coop(1).state, UnitState::Idle);
+    EXPECT_EQ(answer("randomBtn"), IncubationCostConfigUtility::GetCost(1));
+    EXPECT_FALSE(MatchComponentSystem::AwaitsFee(match));
+    EXPECT_EQ(Coop(1).state, UnitState::Match);
+}
+
+TEST_F(HomeScreen, TheFirstGuideBringsItsCoopIntoView) {
+    Game::EventSystem().Publish(Events::TouchDragScreen{{-100, 0, 0}});
+    ASSERT_LT(OnScreen(Coop(0).Position()).x, 0);
+
+    UIGuideHelper::Create(CurrentScene(), GuideIDs::FirstFullMatch).Coroutine();
+    RunFor(50);
+    EXPECT_GT(OnScreen(Coop(0).Position()).x, 0);
+}
+
 TEST_F(HomeScreen, FinishingAnEggCostsThePriceThatTheQuestionShows) {
     using UIHomeQuickIncubationComponentSystem::CalcCostNum;
     const int perMinute = GlobalConfigUtility::Setup().IncubationCostID;

@@ -36,7 +36,8 @@ UITopBar FindWidgets(const Engine::ReferenceCollector& screen) {
     };
 }
 
-void ShowValues(const UITopBar& bar, int cfg::rank::Rank::* limit, int level, int exp, int heroNum, int goldNum, int diamondNum) {
+void ShowValues(const UITopBar& bar, int cfg::rank::Rank::* limit, int level, int exp, int heroNum, int goldNum,
+                int diamondNum) {
     const cfg::rank::Rank& rank = *PlayerLevelConfigUtility::GetExpectConfig(level);
     SetText(bar.HeroNum, fmt::format("{}/{}", heroNum, rank.*limit));
 
@@ -152,13 +153,16 @@ DromTask<> UITopBarComponentSystem::PlayEffect(UITopBarComponent& self, int id, 
 
     if (id == ResouceIDs::YUANBAO) {
         Log::Debug("yuanbao effect ......");
-        co_await PlayDiamondEffect(scene, GetDiamondIcon(self)->Position(), GetDiamondNum(self), GetGoods(*player, id) - num, num);
+        co_await PlayDiamondEffect(scene, GetDiamondIcon(self)->Position(), GetDiamondNum(self),
+                                   GetGoods(*player, id) - num, num);
     } else if (id == ResouceIDs::GOLD) {
         Log::Debug("gold effect ......");
-        co_await PlayGoldEffect(scene, GetGoldIcon(self)->Position(), GetGoldNum(self), GetGoods(*player, id) - num, num);
+        co_await PlayGoldEffect(scene, GetGoldIcon(self)->Position(), GetGoldNum(self), GetGoods(*player, id) - num,
+                                num);
     } else if (id == ResouceIDs::EXP) {
         Log::Debug("exp effect ......");
-        co_await PlayExpEffect(scene, GetExpIcon(self)->Position(), PlayerComponentSystem::GetTotalExp(*player) - num, num);
+        co_await PlayExpEffect(scene, GetExpIcon(self)->Position(), PlayerComponentSystem::GetTotalExp(*player) - num,
+                               num);
     }
 
     // The count-up ends on the balance of when it began, and the player may have spent since.

@@ -9,8 +9,8 @@
 #include "game/player/PlayerEvents.h"
 #include "game/unit/UnitComponent.h"
 #include "game/world/WorldEvents.h"
-#include "view/TweenHelper.h"
 #include "ui/home/UIHomeUtility.h"
+#include "view/TweenHelper.h"
 
 namespace Kivo {
 namespace {
@@ -83,7 +83,8 @@ void SetFirstFullMatchPos(UIGuidePageComponent& self) {
 void SetFirstPVPBattlePos(UIGuidePageComponent& self) {
     self.darkbg->SetActive(true);
     ScreenKeys(self).Require("battleHint")->SetActive(true);
-    const Vec2 button = UIHomeComponentSystem::GetEnterBattleButton(*UIHomeUtility::GetHomeUI(self.DomainScene()))->Position();
+    const Vec2 button =
+        UIHomeComponentSystem::GetEnterBattleButton(*UIHomeUtility::GetHomeUI(self.DomainScene()))->Position();
     SetFingerPos(self, button, kFirstBattleDelayMs).Coroutine();
 }
 

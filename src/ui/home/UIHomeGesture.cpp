@@ -39,7 +39,8 @@ Handle<UnitBehaviour> HitTest(const Ray& ray) {
     const GameObject& object = hit->collider->Owner();
     const Handle<UnitBehaviour> hooks = object.GetComponent<UnitBehaviour>();
     if (hooks) {
-        Log::Debug("racast: {} {} {}", hooks->OnClick != nullptr, hooks->OnBeginDrag != nullptr, hooks->OnDrag != nullptr);
+        Log::Debug("racast: {} {} {}", hooks->OnClick != nullptr, hooks->OnBeginDrag != nullptr,
+                   hooks->OnDrag != nullptr);
     } else {
         Log::Debug("not reycast 2");
     }

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "view/TweenHelper.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/screen/UIHelper.h"
+#include "view/TweenHelper.h"
 
 namespace Kivo {
 

@@ -3,13 +3,13 @@
 #include <glm/gtx/norm.hpp>
 
 #include "engine/physics/Physics.h"
+#include "framework/task/OnCancel.h"
 #include "framework/timer/TimerComponent.h"
 #include "game/unit/FreeSpace.h"
 #include "game/unit/UnitEvents.h"
 #include "game/world/Farm.h"
 #include "game/world/movement/Move.h"
 #include "game/world/movement/MoveHelper.h"
-#include "framework/task/OnCancel.h"
 
 namespace Kivo {
 namespace {

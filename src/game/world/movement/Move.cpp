@@ -2,11 +2,11 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "framework/task/OnCancel.h"
 #include "framework/timer/TimerComponent.h"
 #include "game/player/Derivation.h"
 #include "game/unit/UnitEvents.h"
 #include "game/world/Farm.h"
-#include "framework/task/OnCancel.h"
 #include "view/unit/GameObjectComponent.h"
 
 namespace Kivo {

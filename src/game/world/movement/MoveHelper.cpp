@@ -2,10 +2,10 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "framework/task/OnCancel.h"
 #include "framework/timer/TimerComponent.h"
 #include "game/world/Farm.h"
 #include "game/world/movement/Move.h"
-#include "framework/task/OnCancel.h"
 
 namespace Kivo {
 
