@@ -52,5 +52,6 @@ void Framework(Suite& suite);
 void Player(Suite& suite);
 void World(Suite& suite);
 void Render(Suite& suite);
+void Screens(Suite& suite);
 
 }  // namespace Bench

@@ -1,4 +1,4 @@
-#include "app/GameTest.h"
+#include "app/ScreenTest.h"
 #include "config/Language.h"
 #include "config/Lookups.h"
 #include "engine/animation/Animator.h"
@@ -21,38 +21,8 @@ using PlayerComponentSystem::GetGoods;
 using ResouceIDs::GOLD;
 using ResouceIDs::YUANBAO;
 
-/// A new player on the farm, with the tutorial out of the way.
-class HomeScreen : public GameTest {
+class HomeScreen : public ScreenTest {
 protected:
-    HomeScreen() {
-        Start();
-        Login("farmer");
-        RunFor(1500);
-        UIHelper::Remove(CurrentScene(), UIType::UIGuidePage);
-        PlayerComponentSystem::CompleteGuide(*Player(), GuideIDs::FirstFullMatch);
-        PlayerComponentSystem::CompleteGuide(*Player(), GuideIDs::FirstPvpBattle);
-        RunFor(1);
-    }
-
-    static UnitComponent& Units() { return *CurrentScene()->GetComponent<UnitComponent>(); }
-    static Unit& Coop(int id) { return *UnitComponentSystem::GetCoop(Units(), id); }
-    static Unit& Chicken() { return *Units().Heros.at(0); }
-    static bool IsOpen(std::string_view screen) { return static_cast<bool>(UIHelper::Get(CurrentScene(), screen)); }
-
-    static Handle<GameObject> Widget(std::string_view screen, std::string_view key) {
-        return KeysOf(*UIHelper::Get(CurrentScene(), screen)->RootObject).Require(key);
-    }
-    static std::string TextOf(const Handle<GameObject>& widget) {
-        return widget->GetComponent<Engine::Text>()->GetText();
-    }
-    static std::string Tip() { return TextOf(Widget(UIType::UITips, "Text")); }
-    static void Click(const Handle<GameObject>& button) { button->GetComponent<Engine::Button>()->Click(); }
-    static void Confirm() { Click(Widget(UIType::UICommonPopUpTips, "confirm")); }
-
-    static void SetGoods(int id, int amount) {
-        PlayerComponentSystem::AddGoodsImpl(*Player()->Player, id, 0)->num = amount;
-    }
-
     /// An egg in coop 0 that needs this long yet, with its panel open.
     UIHomeQuickIncubationComponent& OpenRipeningEgg(int64_t seconds) {
         MatchComponentSystem::MatchFull(*Coop(0).GetComponent<MatchComponent>(), Chicken());

@@ -25,6 +25,11 @@ public:
     /// Premultiplies the bitmap, so that filtering leaves no dark fringes.
     explicit Texture(Bitmap bitmap, bool mipmaps = true);
 
+    ~Texture() override;
+
+    /// How many textures exist.
+    static int LiveCount();
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     Format GetFormat() const { return format_; }
