@@ -1,6 +1,5 @@
-#include "app/StartGame.h"
-#include "app/login/LoginHelper.h"
 #include "bench/Suite.h"
+#include "bench/WholeGame.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Runtime.h"
 #include "game/player/Heroes.h"
@@ -17,26 +16,6 @@ constexpr int kFlock = 60;
 constexpr int kCrowd = 240;
 constexpr double kMostMillisecondsPerTick = 0.5;
 constexpr double kLargestGrowth = 5;
-constexpr int64_t kClockMs = 1'800'000'000'000;
-
-void Run(Engine::Runtime& runtime, int seconds) {
-    for (int tick = 0; tick < seconds * kTicksPerSecond; ++tick) {
-        runtime.Tick();
-    }
-}
-
-/// Starts the whole game and logs in.
-Ref<Scene> EnterFarm(Engine::Runtime& runtime) {
-    StartGame(LoginMode::Account);
-    Run(runtime, 1);
-    Ref<Scene> zoneScene;
-    for (const Ref<Entity>& child : Game::Scene()->Children()) {
-        zoneScene = child.As<Scene>() ? child.As<Scene>() : zoneScene;
-    }
-    LoginHelper::Login(*zoneScene, "bench", "").Coroutine();
-    Run(runtime, 3);
-    return CurrentScenesComponentSystem::CurrentScene(*zoneScene);
-}
 
 /// More than the yard has free room for, so they start wherever there is ground.
 void FillYard(Scene& farm, int chickens) {

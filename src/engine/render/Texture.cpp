@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+int liveCount = 0;
+
 struct GlFormat {
     GLint storage;
     GLenum channels;
@@ -41,6 +43,15 @@ Texture::Texture(int width, int height, Format format) : width_(width), height_(
     if (width <= 0 || height <= 0) {
         throw std::invalid_argument("a texture needs a positive size");
     }
+    ++liveCount;
+}
+
+Texture::~Texture() {
+    --liveCount;
+}
+
+int Texture::LiveCount() {
+    return liveCount;
 }
 
 Texture::Texture(Bitmap bitmap, bool mipmaps) : Texture(bitmap.width, bitmap.height) {

@@ -1,0 +1,220 @@
+// What the play scripts cannot reach by touch: odd saves, odd tables and things that change behind a screen.
+
+#include "app/ScreenTest.h"
+#include "config/Language.h"
+#include "config/Lookups.h"
+#include "game/player/Collections.h"
+#include "game/player/HeroUtility.h"
+#include "game/player/Heroes.h"
+#include "game/player/Incubators.h"
+#include "game/world/UnitBuilders.h"
+#include "game/world/breeding/Match.h"
+#include "support/TestTables.h"
+#include "ui/chicken/house/UIChickenHouse.h"
+#include "ui/chicken/house/UIClone.h"
+#include "ui/chicken/incubator/UIIncubator.h"
+#include "ui/chicken/info/UIChickenInfo.h"
+#include "ui/chicken/research/UIStructurPop.h"
+#include "ui/common/MyButton.h"
+
+namespace Kivo {
+namespace {
+
+using PlayerComponentSystem::GetGoods;
+using PlayerComponentSystem::SetSetting;
+using ResouceIDs::GOLD;
+using ResouceIDs::YUANBAO;
+
+constexpr int kFirstChicken = 1;
+
+class ChickenScreens : public ScreenTest {
+protected:
+    static Infos::Player& Record() { return *Player()->Player; }
+
+    /// One like the player's first, in the yard.
+    static Infos::Hero& AddChicken() {
+        const auto [head, body, wing, tail] = HeroUtility::GetPartIDs(Record().Heros.at(kFirstChicken)->Parts);
+        const Ref<Infos::Hero> hero = PlayerComponentSystem::AddHero(*Player(), head, body, wing, tail);
+        UnitComponentSystem::AddHero(Units(), *hero);
+        return *hero;
+    }
+
+    static UIChickenInfoComponent& OpenInfo(int heroID) {
+        UIChickenInfoHelper::Create(CurrentScene(), heroID).Coroutine();
+        return *UIHelper::Find<UIChickenInfoComponent>(CurrentScene(), UIType::UIChickenInfo);
+    }
+    static MyButton& RightArrow() { return *Widget(UIType::UIChickenInfo, "rightBtn")->GetComponent<MyButton>(); }
+
+    /// Returns the keys of the first chicken's panel.
+    static const Engine::ReferenceCollector& OpenRecastPanel() {
+        UICloneHelper::CreateClone(CurrentScene()).Coroutine();
+        Click(KeysOf(*Widget(UIType::UIClone, "Clone", "down", "chickenlist")->Child(0)).Require("popBtn"));
+        return KeysOf(*Widget(UIType::UIClone, "Clone", "clonePop"));
+    }
+
+    static UIIncubatorComponent& OpenIncubator() {
+        UIIncubatorHelper::CreateIncubator(CurrentScene()).Coroutine();
+        return *UIIncubatorHelper::GetIncubator(CurrentScene());
+    }
+    static const cfg::egg::Egg& AddEgg() {
+        const cfg::egg::Egg& kind = *EggConfigUtility::GetConfigs().begin();
+        PlayerComponentSystem::AddIncubatorEgg(*Player(), kind.Id);
+        return kind;
+    }
+};
+
+TEST_F(ChickenScreens, AChickenOutsideTheRoomIsStillRenamedOnTheOtherTab) {
+    UIChickenHouseHelper::Create(CurrentScene()).Coroutine();
+    Click(Widget(UIType::UIChickenHouse, "tab", "chickenhouse", "uncheck"));
+    PlayerComponentSystem::RecastHero(*Player(), kFirstChicken);
+    PlayerComponentSystem::RenameHero(*Player(), kFirstChicken, "Pip");
+
+    const auto& entry = KeysOf(*Widget(UIType::UIChickenHouse, "Clone", "down", "chickenlist")->Child(0));
+    EXPECT_EQ(TextOf(entry.Require("name")), "Pip");
+    EXPECT_EQ(TextOf(entry.Require("power")), std::to_string(Record().Heros.at(kFirstChicken)->TotalFight));
+}
+
+TEST_F(ChickenScreens, ARecastPricedInGoldShowsAndTakesThatGold) {
+    Testing::TestTables tables{Testing::ShippedTables()};
+    Testing::Edit(tables->TbClone, 1).Cost = {GOLD, 70};
+    SetGoods(GOLD, 69);
+    const auto& panel = OpenRecastPanel();
+    EXPECT_EQ(TextOf(panel.Require("text")), "70");
+
+    Click(panel.Require("confirmBtn"));
+    EXPECT_EQ(Tip(), Language::GetString(LanguageID::GoldNotEnough));
+    SetGoods(GOLD, 70);
+    Click(panel.Require("confirmBtn"));
+    EXPECT_EQ(GetGoods(*Player(), GOLD), 0);
+    Quit();
+}
+
+TEST_F(ChickenScreens, ARecastThatFailsCostsNothing) {
+    const auto& panel = OpenRecastPanel();
+    SetGoods(YUANBAO, 1000);
+    Record().Heros.at(kFirstChicken)->Parts.at(PartType::Tail).Id = -1;
+
+    const Testing::ExpectedLog log;
+    Click(panel.Require("confirmBtn"));
+    EXPECT_EQ(GetGoods(*Player(), YUANBAO), 1000);
+    EXPECT_FALSE(IsOpen(UIType::UITips));
+}
+
+TEST_F(ChickenScreens, AQuestionThatOutlivesItsScreenDoesNothing) {
+    AddChicken();
+    Click(OpenRecastPanel().Require("delBtn"));
+    UIHelper::Remove(CurrentScene(), UIType::UIClone);
+    RunFor(100);
+
+    Confirm();
+    EXPECT_EQ(Record().Heros.size(), 2);
+    EXPECT_FALSE(IsOpen(UIType::UICommonPopUpTips));
+}
+
+TEST_F(ChickenScreens, ABreedingChickenCannotBeHoused) {
+    AddChicken();
+    OpenInfo(kFirstChicken);
+    MatchComponentSystem::MatchFull(*Coop(0).GetComponent<MatchComponent>(), Chicken());
+
+    Click(Widget(UIType::UIChickenInfo, "enterHouseBtn"));
+    EXPECT_EQ(Tip(), Language::GetString(LanguageID::Matching));
+    EXPECT_FALSE(HeroUtility::IsHousing(*Record().Heros.at(kFirstChicken)));
+}
+
+TEST_F(ChickenScreens, AHeldArrowTurnsTheModelAsSlowlyLateInTheGameAsEarly) {
+    const UIChickenInfoComponent& info = OpenInfo(kFirstChicken);
+    const auto degreesInOneSecond = [&] {
+        const Quat before = info.hero3D->view->LocalRotation();
+        RightArrow().onLongPress.Emit();
+        RunFor(1000);
+        RightArrow().onClickUp.Emit();
+        RunFor(500);
+        return glm::degrees(glm::angle(glm::inverse(before) * info.hero3D->view->LocalRotation()));
+    };
+
+    const float early = degreesInOneSecond();
+    RunFor(20'000);
+    EXPECT_GT(early, 1);
+    EXPECT_NEAR(degreesInOneSecond(), early, 0.1);
+}
+
+TEST_F(ChickenScreens, BrowsingFromAChickenThatIsGoneEndsAfterOneLap) {
+    HeroUtility::SetFlag(AddChicken(), HeroFlagType::Housing);
+    HeroUtility::SetFlag(AddChicken(), HeroFlagType::Housing);
+    const UIChickenInfoComponent& info = OpenInfo(kFirstChicken);
+    HeroUtility::SetFlag(*info.hero, HeroFlagType::Deleted);
+
+    RightArrow().Press();
+    EXPECT_EQ(info.hero->Id, kFirstChicken);
+}
+
+TEST_F(ChickenScreens, TheFamilyOfTheNextChickenKeepsNoPictureOfThePreviousOne) {
+    Infos::Hero& first = AddChicken();
+    first.Parents = {kFirstChicken, kFirstChicken};
+    AddChicken().Parents = {99};
+    const UIChickenInfoComponent& info = OpenInfo(first.Id);
+    EXPECT_TRUE(info.mother2D->view && info.father2D->view);
+
+    RightArrow().Press();
+    EXPECT_FALSE(info.mother2D->view || info.father2D->view);
+    EXPECT_EQ(TextOf(Widget(UIType::UIChickenInfo, "familyinfo", "mother", "name")),
+              Language::Format(LanguageID::DefaultChickenName, 99));
+}
+
+TEST_F(ChickenScreens, ASettingNeverUnlocksAnIncubatorSlot) {
+    SetSetting(*Player(), SettingIDs::IncubatorSlot, 3);
+    EXPECT_EQ(OpenIncubator().slotID, 1);
+    EXPECT_EQ(Record().IncubatorSlots.size(), 1);
+}
+
+TEST_F(ChickenScreens, ASlotThatOpenedMeanwhileIsNotPaidFor) {
+    SetGoods(YUANBAO, 1000);
+    OpenIncubator();
+    Click(Widget(UIType::UIIncubator, "tab", "2", "add", "Btn"));
+    PlayerComponentSystem::UnLockIncubator(*Player(), 2);
+    Confirm();
+    EXPECT_EQ(GetGoods(*Player(), YUANBAO), 1000);
+}
+
+TEST_F(ChickenScreens, AnEggThatArrivesIsListedAndHatchesOnlyWhenRipe) {
+    OpenIncubator();
+    const int seconds = AddEgg().AutoOpenTime;
+    EXPECT_EQ(TextOf(Widget(UIType::UIIncubator, "Num")), "1");
+
+    Engine::Time::ShiftDeviceClock(seconds * 1000);
+    RunFor(1100);
+    ASSERT_TRUE(Widget(UIType::UIIncubator, "up", "finishedBtn")->IsActiveInHierarchy());
+    Engine::Time::ShiftDeviceClock(-seconds * 1000);
+    Click(Widget(UIType::UIIncubator, "up", "finishedBtn"));
+    EXPECT_EQ(Record().Heros.size(), 1);
+}
+
+TEST_F(ChickenScreens, APartIsUpgradedOnlyWithEnoughOfItAndARowForItsLevel) {
+    const int modelID = HeroUtility::GetModelIDs(*Record().Heros.at(kFirstChicken)).front();
+    Infos::Collection& collection = *Record().Collections.at(modelID);
+    const PartLevelSums first = PartlevelConfigUtility::GetSums(1);
+    const struct {
+        const char* name;
+        int level;
+        int count;
+        bool offered;
+    } cases[] = {
+        {"one short", 1, first.currLevelNeed - 1, false},
+        {"just enough", 1, first.currLevelNeed, true},
+        {"top level", first.maxLevel, 9999, false},
+        {"no row", first.maxLevel + 1, 9999, false},
+    };
+
+    const Testing::ExpectedLog log;
+    for (const auto& row : cases) {
+        collection.Level = row.level - 1;
+        collection.GetCount = collection.MutationCount = row.count;
+        StructurPopHelper::Create(CurrentScene(), modelID).Coroutine();
+        EXPECT_EQ(Widget(UIType::UIStructurPop, "upBtn")->IsActiveSelf(), row.offered) << row.name;
+        EXPECT_NE(Widget(UIType::UIStructurPop, "notupBtn")->IsActiveSelf(), row.offered) << row.name;
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Kivo
