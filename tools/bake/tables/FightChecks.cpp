@@ -107,8 +107,9 @@ void CheckFormation(Inspector& in, const cfg::battle::Battle& battle, const Grid
         in.Link("npclist", in.tables.TbNpcLevelAttributes, {enemy.Npctype, enemy.Skeletontype});
 
         const int side = SideOf(in.tables, in.Link("npclist", in.tables.TbNpc, enemy.Id));
+        const int lowestRow = grid.rows - 1 - enemy.Y;
         for (int x = enemy.X; x < enemy.X + side; ++x) {
-            for (int y = enemy.Y; y < enemy.Y + side; ++y) {
+            for (int y = lowestRow; y < lowestRow + side; ++y) {
                 in.Require(grid.IsOpponentCell(x, y), "npclist: {} is outside the opponents' half", enemy.Id);
                 in.Require(cells.emplace(x, y).second, "npclist: {} overlaps another enemy", enemy.Id);
             }
