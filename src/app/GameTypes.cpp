@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "app/EnterBattle.h"
 #include "app/HandlerOrder.h"
 #include "app/StartGame.h"
 #include "app/login/LoginHelper.h"
@@ -35,6 +36,7 @@ TypeList GameTypes() {
     RegisterChickenScreens(types);
     RegisterHomeScreens(types);
     RegisterStartUp(types);
+    RegisterEnterBattle(types);
     RegisterLogin(types);
     RegisterUILogin(types);
     RegisterPlatformSdk(types);

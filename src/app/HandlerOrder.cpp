@@ -1,5 +1,6 @@
 #include "app/HandlerOrder.h"
 
+#include "combat/combatant/CombatEvents.h"
 #include "game/player/PlayerEvents.h"
 #include "game/unit/UnitEvents.h"
 #include "game/world/WorldEvents.h"
@@ -27,6 +28,8 @@ void OrderHandlers(TypeList& types) {
     // The level-up popup opens last, so that it lies on top of the guide.
     types.Order<EventType::LevelUpgrade>({"UpdateLevel_CreateGuideUI", "UpdateLevel_RefreshHomeUI",
                                           "UpdateLevel_RefreshTopBarUI", "LevelUpgrade_CreateUpSucUI"});
+
+    types.Order<Events::BattleUnitDie>({"BattleUnitDie_CheckWiner", "BattleUnitDie_Battleing"});
 }
 
 }  // namespace Kivo

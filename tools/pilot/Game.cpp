@@ -5,14 +5,18 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StartGame.h"
+#include "combat/combatant/CombatEntity.h"
 #include "config/Language.h"
 #include "config/Lookups.h"
 #include "engine/asset/Assets.h"
 #include "engine/storage/Prefs.h"
+#include "game/battle/fighters/BattleEntity.h"
+#include "game/battle/fighters/BattleUnits.h"
 #include "game/player/PlayerComponent.h"
 #include "game/player/save/SaveText.h"
 #include "game/unit/UnitComponent.h"
 #include "pilot/Screens.h"
+#include "view/unit/GameObjectComponent.h"
 
 namespace Pilot::Game {
 
@@ -42,17 +46,28 @@ int ScriptId(const UnitComponent& units, const Unit& unit) {
     return 0;
 }
 
-Json Describe(const Unit& unit, int id) {
+Json Describe(const Unit& unit, int id, Vec3 place) {
     static constexpr std::array kKinds{"player",    "hole",   "coop",      "egg",   "hero",
                                        "curseCoop", "cloner", "incubator", "house", "researchCenter"};
     static constexpr std::array kStates{"idle", "drag", "match"};
-    const glm::dvec3 position = glm::round(glm::dvec3(unit.Position()) * 1000.0) / 1000.0;
+    const glm::dvec3 position = glm::round(glm::dvec3(place) * 1000.0) / 1000.0;
     return {
         {"kind", kKinds.at(static_cast<size_t>(unit.type) - static_cast<size_t>(UnitType::Player))},
         {"id", id},
         {"position", {position.x, position.y, position.z}},
         {"state", kStates.at(static_cast<size_t>(unit.state))},
     };
+}
+
+/// It has health from the start of the fight on.
+Json DescribeFighter(const Unit& unit) {
+    const BattleEntity& fighter = *unit.GetComponent<BattleEntity>();
+    Json entry = Describe(unit, fighter.Record->Id, ObjectOf(unit)->Position());
+    entry["side"] = unit.faction == Faction::Player ? "player" : "opponent";
+    if (fighter.CombatEntity) {
+        entry["health"] = fighter.CombatEntity->CurrentHealth.Value;
+    }
+    return entry;
 }
 
 }  // namespace
@@ -109,7 +124,12 @@ std::string UnitsAsJson() {
     if (const Ref<UnitComponent> farm = scene ? scene->GetComponent<UnitComponent>() : nullptr) {
         for (const Ref<Entity>& child : farm->Children()) {
             const Unit& unit = *child.As<Unit>();
-            list.push_back(Describe(unit, ScriptId(*farm, unit)));
+            list.push_back(Describe(unit, ScriptId(*farm, unit), unit.Position()));
+        }
+    }
+    if (const Ref<BattleUnitComponent> arena = scene ? scene->GetComponent<BattleUnitComponent>() : nullptr) {
+        for (const Ref<Entity>& child : arena->Children()) {
+            list.push_back(DescribeFighter(*child.As<Unit>()));
         }
     }
     return list.dump();

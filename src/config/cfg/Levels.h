@@ -47,8 +47,8 @@ namespace cfg::battle {
 /// An enemy on the grid.
 struct npc {
     int Id = 0;
-    int X = 0;  ///< The leftmost column of its footprint.
-    int Y = 0;  ///< The row of it that is nearest to the player, counted from the far edge of the grid.
+    int X = 0;        ///< The leftmost column of its footprint.
+    int Y = 0;        ///< The row of it that is nearest to the player, counted from the far edge of the grid.
     int Level = 0;    ///< Each above 1 adds attack and health.
     int Npctype = 0;  ///< With `Skeletontype`, the key of its attributes.
     int Skeletontype = 0;

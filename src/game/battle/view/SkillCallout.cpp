@@ -1,0 +1,25 @@
+#include "game/battle/view/SkillCallout.h"
+
+#include "config/Language.h"
+#include "engine/ui/Widgets.h"
+
+namespace Kivo {
+
+void SkillCallout::Init(Combat::CombatEntity& caster, const cfg::skill::Skill& skill) {
+    AttachTo(caster, UnitAttachType::HPBar, "SkillCallout::Init: HPBar AttachTypeData is null.");
+    icon_->sprite = Engine::Assets::Load<Engine::Sprite>(skill.SkillIcon);
+    Engine::SetText(label_, Language::GetString(skill.SkillName));
+    allyFace_->SetActive(caster.IsHero);
+    enemyFace_->SetActive(!caster.IsHero);
+    Owner().DestroyAfter(seconds_);
+}
+
+void SkillCallout::Describe(Engine::Fields& fields) {
+    fields.Required("icon", icon_);
+    fields.Required("label", label_);
+    fields.Required("allyFace", allyFace_);
+    fields.Required("enemyFace", enemyFace_);
+    fields("seconds", seconds_);
+}
+
+}  // namespace Kivo

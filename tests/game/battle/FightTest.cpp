@@ -1,0 +1,160 @@
+#include "combat/action/DamageAction.h"
+#include "config/NumericType.h"
+#include "engine/scene/Scenes.h"
+#include "game/battle/BattleTest.h"
+#include "game/battle/fighters/Npc.h"
+#include "game/battle/view/DamageText.h"
+#include "game/battle/view/HealthBar.h"
+#include "game/player/Goods.h"
+#include "support/ExpectedLog.h"
+#include "support/TestTables.h"
+
+namespace Kivo {
+namespace {
+
+using Combat::DamageSource;
+
+class BattleFight : public BattleTest {
+protected:
+    static int Gold() { return PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::GOLD); }
+    static int Diamonds() { return PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::YUANBAO); }
+
+    static void Kill(Combat::CombatEntity& combatant) {
+        combatant.CurrentHealth.Value = 0;
+        combatant.DieIfOutOfHealth();
+    }
+
+    static Ref<Infos::Hero> Npc(int kind) { return BattleLevelComponentSystem::BuildNpc(kMob, 1, kind, 1); }
+};
+
+TEST_F(BattleFight, AWinPaysAndAdvancesAtOnceAndTheNextLevelIsBuiltInPlace) {
+    Enlist({2, 3});
+    Enter();
+    const int gold = Gold();
+    FightOut();
+
+    EXPECT_EQ(Gold() - gold, 110);
+    EXPECT_EQ(Player()->Player->IncubatorEggs.size(), 1);
+    EXPECT_EQ(Player()->Player->MainLine.levelId, 2);
+    EXPECT_EQ(Level().LevelId, 1);
+
+    RunFor(3000);
+    EXPECT_EQ(Gold() - gold, 110);
+    BattleContextSystem::Reset(*CurrentScene()->GetComponent<BattleContext>());
+    RunFor(100);
+    EXPECT_EQ(Level().LevelId, 2);
+    EXPECT_EQ(Units().Heros.Units.size(), 1);
+    EXPECT_TRUE(Engine::Scenes::FindAll<HealthBar>().empty());
+}
+
+TEST_F(BattleFight, ALossPaysOnceForEachListedOpponentThatFell) {
+    const int hero = Enlist({2, 0})->Id;
+    SetOpponents({Slot(kMob, 0, 0), Slot(kMob + 1, 1, 0), Slot(kMob + 2, 2, 0), Slot(kMob + 3, 3, 0)});
+    Enter();
+    const int gold = Gold();
+    const int diamonds = Diamonds();
+    StartFight();
+
+    Kill(*Fight().GetMonster(kMob));
+    Kill(*Fight().GetMonster(kMob + 1));
+    Fight().OnCombatEntityDead(*Fight().GetMonster(kMob));
+    Kill(*Fight().Arena->Summon(false, Npc(kWeak)));
+    Kill(*Fight().GetHero(hero));
+    FightOut();
+
+    EXPECT_EQ(Gold() - gold, 10 + 2 * 25);
+    EXPECT_EQ(Diamonds() - diamonds, 3);
+    EXPECT_EQ(Player()->Player->MainLine.levelId, 1);
+}
+
+TEST_F(BattleFight, AttributesReachTheCombatantInWorldUnitsWithTheirPercentages) {
+    Enlist({2, 0});
+    Testing::Edit(Tables().TbNpcLevelAttributes, {kWeak, 1}).NPCAttributes = {
+        .Atk = 80, .Hp = 920, .Strength = 20, .Stamina = 50};
+    Testing::Edit(Tables().TbBattle, 1).Npclist[0].Level = 3;
+    Enter();
+    StartFight();
+
+    const Combat::CombatEntity& npc = *Fight().GetMonster(kMob);
+    const float cellsASecond = Npc(kWeak)->Attributes[NumericType::Speed].Value;
+    EXPECT_EQ(npc.CurrentHealth.Value, 1500);
+    EXPECT_FLOAT_EQ(npc.Attributes().AttackPower().Value, 120);
+    EXPECT_FLOAT_EQ(npc.Attributes().MoveSpeed().Value, cellsASecond * Map().GridUnitSize.x);
+}
+
+TEST_F(BattleFight, ASummonFightsWithItsOwnRecordOrIsNotAddedAtAll) {
+    Enlist({2, 0});
+    Enter();
+    StartFight();
+    Combat::Arena& arena = *Fight().Arena;
+    for (const bool isHero : {true, false}) {
+        EXPECT_EQ(arena.Summon(isHero, Npc(kWeak))->CurrentHealth.Value, 5);
+        EXPECT_EQ(arena.Summon(isHero, Npc(kDeadly))->CurrentHealth.Value, 9000);
+    }
+
+    std::ranges::fill(Map().UnitIds, 1);
+    const Testing::ExpectedLog log;
+    EXPECT_EQ(arena.Summon(true, Npc(kWeak)), nullptr);
+    EXPECT_EQ(Units().ChildCount(), 6);
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"Can not found FreeGridPos"});
+}
+
+TEST_F(BattleFight, TheNearestUsableCellIsBesideTheCombatant) {
+    const int hero = Enlist({2, 1})->Id;
+    Enlist({1, 1});
+    Enter();
+    StartFight();
+    EXPECT_EQ(Fight().Arena->SearchCloseUsableNode(*Fight().GetHero(hero), 1), Vec2(2, 0));
+}
+
+TEST_F(BattleFight, GapsInTheTablesCostOnlyWhatTheyLack) {
+    Enlist({2, 0});
+    Testing::Edit(Tables().TbNpc, kMob).Skill = {2001, 2001};
+    SetOpponents({Slot(kMob, 0, 0), Slot(123, 1, 0)});
+    const Testing::ExpectedLog log;
+    Enter();
+    EXPECT_EQ(Units().Monsters.Units.size(), 1);
+    EXPECT_EQ(log.warnings.size(), 2);
+
+    Player()->Player->MainLine.levelId = 9999;
+    Enter();
+    StartFight();
+    EXPECT_EQ(Units().Heros.Units.size(), 1);
+    EXPECT_EQ(Fight().State, Combat::BattleState::None);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(BattleFight, EachKindOfHitShowsItsOwnNumber) {
+    const int hero = Enlist({2, 0})->Id;
+    Enter();
+    StartFight();
+    const Ref<Combat::CombatEntity> victim = Fight().GetHero(hero);
+
+    const struct {
+        DamageSource source;
+        bool critical, block, dodge;
+        std::string shown;
+    } cases[] = {
+        {DamageSource::Attack, false, false, false, ""},    {DamageSource::Attack, true, false, false, ""},
+        {DamageSource::Attack, true, true, false, "D-120"}, {DamageSource::Attack, false, false, true, "M"},
+        {DamageSource::Skill, false, false, false, "-120"}, {DamageSource::Buff, true, false, false, "C-120"},
+    };
+    for (const auto& [source, critical, block, dodge, shown] : cases) {
+        const auto hit = victim->DamageActionAbility->CreateAction();
+        hit->DamageSource = source;
+        hit->DamageValue = 120;
+        hit->IsCritical = critical;
+        hit->IsBlock = block;
+        hit->IsDodge = dodge;
+        Game::EventSystem().Publish(Events::BattleUnitDamage{CurrentScene(), nullptr, victim, hit});
+
+        const Handle<DamageText> number = Engine::Scenes::FindFirst<DamageText>();
+        EXPECT_EQ(number ? number->text : "", shown);
+        if (number) {
+            number->Owner().DestroyImmediate();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Kivo
