@@ -66,6 +66,14 @@ int PlayerComponentSystem::GetCurseEggCount(const PlayerComponent& self) {
     }));
 }
 
+int64_t PlayerUtility::GetRemainTime(const Egg& egg) {
+    if (egg.Speeded) {
+        return 0;
+    }
+    const int64_t ripeAt = egg.CreateTime + EggConfigUtility::GetConfig(egg.ConfigId)->OpenTime;
+    return std::max<int64_t>(ripeAt - TimeHelper::ClientNowSeconds(), 0);
+}
+
 int PlayerUtility::GetCurseValueLimit(const PlayerComponent& self) {
     const std::vector<int>& limits = GlobalConfigUtility::Setup().CurseValueLimitID;
     if (limits.empty()) {

@@ -30,6 +30,9 @@ int GetCurseEggCount(const PlayerComponent& self);
 
 namespace PlayerUtility {
 
+/// Seconds until the egg is ripe; 0 once it is.
+int64_t GetRemainTime(const Infos::Egg& egg);
+
 /// The curse value that the next curse egg needs; at least 1.
 int GetCurseValueLimit(const PlayerComponent& self);
 

@@ -129,6 +129,16 @@ bool RecastHero(PlayerComponent& self, int heroID) {
     return true;
 }
 
+std::optional<cfg::goods::cost> GetCloneCost(const Infos::Hero& hero) {
+    const auto& rows = CloneConfigUtility::GetConfigs().DataMap();
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const cfg::clone::Clone& last = *rows.rbegin()->second;
+    const auto next = hero.RecastTimes < last.Id ? CloneConfigUtility::GetConfig(hero.RecastTimes + 1) : nullptr;
+    return next ? next->Cost : last.Cost;
+}
+
 void RenameHero(PlayerComponent& self, int heroID, std::string newName) {
     if (const Ref<Hero> hero = GetHero(self, heroID)) {
         hero->Name = std::move(newName);

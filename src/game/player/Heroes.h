@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "config/cfg/Progression.h"
 #include "game/player/PlayerComponent.h"
 
 /// The roster: making, finding, changing and removing chickens.
@@ -37,6 +39,9 @@ int GetHeroLevel(const PlayerComponent& self, int id);
 
 /// Draws the qualities and attributes of its parts anew. The caller takes the price.
 bool RecastHero(PlayerComponent& self, int heroID);
+
+/// The price of the chicken's next recast: the last row prices all later ones. Nothing when the table is empty.
+std::optional<cfg::goods::cost> GetCloneCost(const Infos::Hero& hero);
 
 void RenameHero(PlayerComponent& self, int heroID, std::string newName);
 

@@ -6,6 +6,9 @@
 /// caller's to check.
 namespace Kivo::PlayerComponentSystem {
 
+/// The slots are numbered from 1.
+inline constexpr int kIncubatorSlots = 3;
+
 /// Opens a slot and fills it from the queue. False when it is open already.
 bool UnLockIncubator(PlayerComponent& self, int incubatorID);
 

@@ -82,6 +82,14 @@ bool PlayerComponentSystem::GetLevelReward(PlayerComponent& self, int level, int
     return true;
 }
 
+bool PlayerComponentSystem::ClaimLevelDiamonds(PlayerComponent& self, int level) {
+    if (!GetLevelReward(self, level, LevelRewardFlags::DIAMOND_FLAG)) {
+        return false;
+    }
+    AddGoods(self, ResouceIDs::YUANBAO, PlayerLevelConfigUtility::GetConfig(level)->Diamon);
+    return true;
+}
+
 int PlayerComponentSystem::GetHouseSlotNum(const PlayerComponent& self) {
     return Saturate(int64_t{RankOf(*self.Player).AddBarton} + self.Player->AddHouseSlotNum);
 }

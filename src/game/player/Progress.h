@@ -31,6 +31,9 @@ bool IsGotLevelReward(const PlayerComponent& self, int level, int flag);
 /// Marks a reward of a level that the player has reached as claimed, once. The caller pays it out.
 bool GetLevelReward(PlayerComponent& self, int level, int flag);
 
+/// Claims a level's diamonds and pays them out. False when they are not to be had.
+bool ClaimLevelDiamonds(PlayerComponent& self, int level);
+
 int GetHouseSlotNum(const PlayerComponent& self);
 
 /// The caller takes the price.

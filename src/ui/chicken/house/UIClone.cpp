@@ -17,6 +17,7 @@ namespace Kivo {
 namespace UICloneComponentSystem {
 namespace {
 
+using PlayerComponentSystem::GetCloneCost;
 using PlayerComponentUtility::PlayerOf;
 using DnaItem = HeroList::Item;
 using SortOrder = UICloneComponent::SortOrder;
@@ -163,16 +164,6 @@ void OnReturn(UICloneComponent& self) {
 
 void SetActive(const UICloneComponent& self, bool active) {
     self.ui->SetActive(active);
-}
-
-std::optional<cfg::goods::cost> GetCloneCost(const Infos::Hero& hero) {
-    const auto& rows = CloneConfigUtility::GetConfigs().DataMap();
-    if (rows.empty()) {
-        return std::nullopt;
-    }
-    const cfg::clone::Clone& last = *rows.rbegin()->second;
-    const auto next = hero.RecastTimes < last.Id ? CloneConfigUtility::GetConfig(hero.RecastTimes + 1) : nullptr;
-    return next ? next->Cost : last.Cost;
 }
 
 void OnPartUpgrade(UICloneComponent& self, int /*modelID*/) {

@@ -28,9 +28,6 @@ namespace UICloneComponentSystem {
 
 void SetActive(const UICloneComponent& self, bool active);
 
-/// The price of the chicken's next recast: the last row prices all later ones. Nothing when the table is empty.
-std::optional<cfg::goods::cost> GetCloneCost(const Infos::Hero& hero);
-
 // These follow changes of the record. A chicken that is not listed changes nothing.
 void OnPartUpgrade(UICloneComponent& self, int modelID);
 void OnDead(UICloneComponent& self, int heroID);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/player/Incubators.h"
 #include "view/stage/LiveViews.h"
 
 namespace Kivo {
@@ -22,7 +23,7 @@ struct UIIncubatorComponent final : Entity, IAwake<>, IDestroy {
 
     Handle<GameObject> up;  ///< The panel of the selected slot.
     std::optional<LiveView> nest;
-    std::array<TabUI, 3> tabs;
+    std::array<TabUI, PlayerComponentSystem::kIncubatorSlots> tabs;
     Handle<GameObject> eggList;  ///< Its first child is the item that is copied.
 
     int slotID = 0;           ///< The selected slot, which is always unlocked.

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/player/FightPower.h"
-#include "ui/chicken/research/PartProgress.h"
+#include "game/player/PartProgress.h"
 #include "ui/chicken/research/UIUpSuc.h"
 #include "ui/chicken/widgets/Dialogs.h"
 #include "view/cells/UIAttrsHelper.h"

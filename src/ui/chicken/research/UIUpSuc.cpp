@@ -6,7 +6,7 @@
 #include "framework/timer/TimerComponent.h"
 #include "game/player/FightPower.h"
 #include "game/player/Ids.h"
-#include "ui/chicken/research/PartProgress.h"
+#include "game/player/PartProgress.h"
 #include "ui/chicken/widgets/Choices.h"
 #include "ui/chicken/widgets/PartCells.h"
 #include "view/cells/UITextHelper.h"

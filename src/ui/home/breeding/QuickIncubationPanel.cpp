@@ -4,6 +4,7 @@
 #include "config/Lookups.h"
 #include "framework/screen/UICommonPopUpTips.h"
 #include "framework/timer/TimerComponent.h"
+#include "game/player/Eggs.h"
 #include "game/player/Goods.h"
 
 namespace Kivo {
@@ -12,6 +13,7 @@ namespace {
 
 using Panel = UIHomeQuickIncubationComponent;
 using PlayerComponentUtility::PlayerOf;
+using PlayerUtility::GetRemainTime;
 
 constexpr int64_t kFreeSeconds = 30;
 constexpr int64_t kSecondsPerMinute = 60;
@@ -22,16 +24,12 @@ int OpenTime(const Infos::Egg& egg) {
     return EggConfigUtility::GetConfig(egg.ConfigId)->OpenTime;
 }
 
-int64_t RemainingSeconds(const Infos::Egg& egg) {
-    return egg.Speeded ? 0 : std::max<int64_t>(egg.CreateTime + OpenTime(egg) - TimeHelper::ClientNowSeconds(), 0);
-}
-
 std::string QuestionText(const Panel& self) {
     return Language::Format(LanguageID::CostDiamondCompleteHatch, self.CostNum);
 }
 
 void SetTimeCostText(Panel& self, const Infos::Egg& egg) {
-    const int64_t remaining = RemainingSeconds(egg);
+    const int64_t remaining = GetRemainTime(egg);
     const int64_t minutes = remaining / kSecondsPerMinute;
     SetText(self.HourText, minutes / kMinutesPerHour);
     SetText(self.MinuteText, fmt::format("{:02}", minutes % kMinutesPerHour));
@@ -46,7 +44,7 @@ DromTask<> RefreshTimeCostText(Panel& self, Ref<Infos::Egg> egg) {
     CancelAndClear(self.Timer);
     const auto timer = self.Timer = MakeRef<DromCancellationToken>();
     SetTimeCostText(self, *egg);
-    while (RemainingSeconds(*egg) > 0 && co_await TimerComponent::Instance->WaitAsync(kRefreshMs, timer)) {
+    while (GetRemainTime(*egg) > 0 && co_await TimerComponent::Instance->WaitAsync(kRefreshMs, timer)) {
         SetTimeCostText(self, *egg);
         Game::EventSystem().Publish(Events::UIRefreshTipsText{self.DomainScene(), QuestionText(self)});
     }
@@ -63,7 +61,7 @@ bool PayAndEndIncubation(Panel& self, int eggID) {
     const Ref<HatchComponent> hatch = EggPanelSystem::GetHatchComponent(self, eggID);
     if (hatch) {
         PlayerComponent& player = *PlayerOf(self);
-        const int current = CalcCostNum(RemainingSeconds(*player.Player->Eggs.at(eggID)));
+        const int current = CalcCostNum(GetRemainTime(*player.Player->Eggs.at(eggID)));
         const int price = self.EggID == eggID && current > 0 ? self.CostNum : current;
         if (price > 0 && !PlayerComponentSystem::DelGoods(player, ResouceIDs::YUANBAO, price)) {
             HomePanelSystem::Tip(self, LanguageID::CostDiamondFailed);

@@ -3,7 +3,6 @@
 #include "config/Lookups.h"
 #include "engine/ui/Widgets.h"
 #include "framework/screen/UIHelper.h"
-#include "game/player/Goods.h"
 #include "game/player/Progress.h"
 
 namespace Kivo {
@@ -33,9 +32,7 @@ void ShowRow(const UIPlayerUpComponent& self, int level) {
 
 void OnClaim(UIPlayerUpComponent& self, int level) {
     PlayerComponent& player = *PlayerComponentUtility::PlayerOf(self);
-    if (PlayerComponentSystem::GetLevelReward(player, level, LevelRewardFlags::DIAMOND_FLAG)) {
-        PlayerComponentSystem::AddGoods(player, ResouceIDs::YUANBAO,
-                                        PlayerLevelConfigUtility::GetConfig(level)->Diamon);
+    if (PlayerComponentSystem::ClaimLevelDiamonds(player, level)) {
         PlayerComponentSystem::CheckUpdate(player);
     }
     ShowRow(self, level);
