@@ -1,0 +1,108 @@
+#include "bot/Plot.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace Bot {
+namespace {
+
+constexpr int kDays = 20;
+constexpr int kPowerStep = 5000;
+
+constexpr int kMargin = 50;
+constexpr int kChartWidth = 700;
+constexpr int kChartHeight = 240;
+constexpr int kLabelGap = 6;
+constexpr int kLineHeight = 16;
+
+/// Draws into `svg`. Days run to the right, and values from 0 to `most` upwards.
+struct Chart {
+    std::string& svg;
+    int top = 0;
+    int most = 0;
+
+    static double X(Seconds moment) { return kMargin + static_cast<double>(moment) * kChartWidth / (kDays * kDay); }
+    double Y(int value) const { return top + kChartHeight - static_cast<double>(value) * kChartHeight / most; }
+    std::string Point(Seconds moment, int value) const { return fmt::format("{:.1f},{:.1f} ", X(moment), Y(value)); }
+
+    void Label(double x, double y, std::string_view anchor, const std::string& text) const {
+        svg += fmt::format("<text x='{:.1f}' y='{:.1f}' text-anchor='{}'>{}</text>\n", x, y, anchor, text);
+    }
+
+    void Line(std::string_view style, const std::string& points) const {
+        svg += fmt::format("<polyline class='{}' points='{}'/>\n", style, points);
+    }
+
+    void Frame(const std::string& title, int step) const {
+        Label(kMargin, top - kLabelGap, "start", title);
+        for (int value = 0; value <= most; value += step) {
+            Line("grid", Point(0, value) + Point(kDays * kDay, value));
+            Label(kMargin - kLabelGap, Y(value) + kLineHeight / 4.0, "end", std::to_string(value));
+        }
+        for (int day = 1; day <= kDays; ++day) {
+            Line("grid", Point(day * kDay, 0) + Point(day * kDay, most));
+            Label(X(day * kDay - kDay / 2), Y(0) + kLineHeight, "middle", std::to_string(day));
+        }
+    }
+};
+
+void DrawLevels(const Chart& chart, const Career& career) {
+    std::string points = chart.Point(0, 0);
+    for (const Fight& fight : career.fights) {
+        if (DayOf(fight.end) > kDays) {
+            break;
+        }
+        if (fight.won) {
+            points += chart.Point(fight.end, fight.level - 1) + chart.Point(fight.end, fight.level);
+        } else {
+            chart.svg += fmt::format("<circle cx='{:.1f}' cy='{:.1f}' r='1.5'/>\n", Chart::X(fight.end),
+                                     chart.Y(fight.level - 1));
+        }
+    }
+    chart.Line("career", points);
+}
+
+void DrawPower(const Chart& chart, const Career& career) {
+    std::string points;
+    for (const Fight& fight : career.fights) {
+        if (DayOf(fight.end) <= kDays) {
+            points += chart.Point(fight.end, fight.power);
+        }
+    }
+    chart.Line("career", points);
+}
+
+int MostPower(std::span<const Career> careers) {
+    int most = 0;
+    for (const Career& career : careers) {
+        for (const Fight& fight : career.fights) {
+            most = std::max(most, fight.power);
+        }
+    }
+    return (most / kPowerStep + 1) * kPowerStep;
+}
+
+}  // namespace
+
+std::string PlotCareers(std::span<const Career> careers) {
+    std::string svg = fmt::format(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' font-family='sans-serif' font-size='12'>\n",
+        kChartWidth + 2 * kMargin, 2 * kChartHeight + 3 * kMargin);
+    svg +=
+        "<style>polyline {fill: none} .grid {stroke: #e4e4e4} .career {stroke: #2a6fb0; opacity: .55}"
+        " circle {fill: #d8432e; opacity: .6}</style>\n"
+        "<rect width='100%' height='100%' fill='white'/>\n";
+
+    const Chart levels{svg, kMargin, careers.front().lastLevel};
+    const Chart power{svg, 2 * kMargin + kChartHeight, MostPower(careers)};
+    levels.Frame("Levels won, by day (red: a lost fight)", kLevelsPerChapter);
+    power.Frame("Fight power of the team, by day", kPowerStep);
+    for (const Career& career : careers) {
+        DrawLevels(levels, career);
+        DrawPower(power, career);
+    }
+    return svg + "</svg>\n";
+}
+
+}  // namespace Bot
