@@ -30,7 +30,7 @@ constexpr Seconds kCollecting = 5;
 constexpr Seconds kBreeding = 12;
 constexpr Seconds kHatching = 10;
 constexpr Seconds kFeedingTheHole = 8;
-constexpr Seconds kBuying = 8;         ///< Research, a recast or an incubator.
+constexpr Seconds kBuying = 8;         ///< Research, a recast, an incubator or its time.
 constexpr Seconds kFormingUp = 15;     ///< The way to the arena too.
 constexpr Seconds kResultScreen = 8;
 constexpr Seconds kWatching = 10;      ///< Between two looks for something to do.
@@ -92,7 +92,7 @@ void Farmer::PlayVisit() {
 
     while (stage_.Now() < visit.start + kVisitLength) {
         const bool busy = CollectIdleGold() || ClaimLevelRewards() || Battle() || EmptyAnIncubator() || HatchAnEgg() ||
-                          BuyAnIncubator() || Research() || Breed() || Recast();
+                          BuyAnIncubator() || Research() || Breed() || Recast() || HurryAnIncubator();
         if (!busy) {
             stage_.Pass(Takes::kWatching);
         }
@@ -199,6 +199,22 @@ bool Farmer::BuyAnIncubator() {
     }
     stage_.Pass(Takes::kBuying);
     return UnLockIncubator(player_, slot);
+}
+
+/// Diamonds go to this only once all the incubators are bought.
+bool Farmer::HurryAnIncubator() {
+    const Infos::Player& record = *player_.Player;
+    if (std::ssize(record.IncubatorSlots) < kIncubatorSlots) {
+        return false;
+    }
+    for (const auto& [id, slot] : record.IncubatorSlots) {
+        const int price = slot->EggID != 0 ? UIIncubatorComponentSystem::GetSpeedCost(record, *slot) : 0;
+        if (price > 0 && Pay({ResouceIDs::YUANBAO, price})) {
+            stage_.Pass(Takes::kBuying);
+            return IncubatorSpeed(player_, id);
+        }
+    }
+    return false;
 }
 
 bool Farmer::MakeRoom() {

@@ -27,6 +27,7 @@ private:
     bool HatchAnEgg();
     bool EmptyAnIncubator();
     bool BuyAnIncubator();
+    bool HurryAnIncubator();
     bool Research();
     bool Breed();
     bool Recast();

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning);
+        Engine::Log::SetConsoleLevel(Engine::Log::Level::Error);
         const bool met = Run(options);
         return met && Engine::Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
