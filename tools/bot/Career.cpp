@@ -6,7 +6,8 @@
 namespace Bot {
 
 std::optional<Seconds> Career::Fall(int level) const {
-    const auto win = std::ranges::find_if(fights, [&](const Fight& fight) { return fight.won && fight.level == level; });
+    const auto win =
+        std::ranges::find_if(fights, [&](const Fight& fight) { return fight.won && fight.level == level; });
     return win != fights.end() ? std::optional(win->end) : std::nullopt;
 }
 

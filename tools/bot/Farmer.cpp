@@ -30,10 +30,10 @@ constexpr Seconds kCollecting = 5;
 constexpr Seconds kBreeding = 12;
 constexpr Seconds kHatching = 10;
 constexpr Seconds kFeedingTheHole = 8;
-constexpr Seconds kBuying = 8;         ///< Research, a recast, an incubator or its time.
-constexpr Seconds kFormingUp = 15;     ///< The way to the arena too.
+constexpr Seconds kBuying = 8;      ///< Research, a recast, an incubator or its time.
+constexpr Seconds kFormingUp = 15;  ///< The way to the arena too.
 constexpr Seconds kResultScreen = 8;
-constexpr Seconds kWatching = 10;      ///< Between two looks for something to do.
+constexpr Seconds kWatching = 10;  ///< Between two looks for something to do.
 }  // namespace Takes
 
 constexpr int kCoops = 4;
@@ -41,7 +41,7 @@ constexpr int kBreedingsPerVisit = 30;  ///< About as many as there is time for.
 constexpr int kMinutesWorthCollecting = 5;
 
 /// How much stronger the team must be for another try: in the same visit, and in a later one.
-constexpr double kGainToRetryAtOnce = 1.05;
+constexpr double kGainToRetryAtOnce = 1.08;
 constexpr double kGainToRetryLater = 1.0;
 
 /// Melee chickens stand in front and ranged ones behind them, each row filled from the middle.
