@@ -175,11 +175,12 @@ void Entity::SetDomain(Scene& domain) {
         InstanceId = IdGenerater::GenerateInstanceId();
         EventSystem::Instance().RegisterSystem(*this, true);
     }
-    for (const Ref<Entity>& child : Children()) {
-        child->SetDomain(domain);
-    }
-    for (const Ref<Entity>& component : Components()) {
-        component->SetDomain(domain);
+    if (children_.Count() > 0 || !components_.empty()) {
+        for (const std::vector<Ref<Entity>>& parts : {Children(), Components()}) {
+            for (const Ref<Entity>& part : parts) {
+                part->SetDomain(domain);
+            }
+        }
     }
     if (!std::exchange(isCreated_, true)) {
         EventSystem::Instance().Deserialize(*this);

@@ -58,14 +58,16 @@ void EventSystem::RegisterSystem(Entity& entity, bool isRegister) {
     if (!allEntities_.Add(entity.InstanceId, &entity)) {
         throw std::logic_error(fmt::format("instance id {} is already registered", entity.InstanceId));
     }
-    const auto enqueue = [&](std::vector<Visit>& queue, HookKind kind) {
-        for (const Hook& hook : HooksOf(entity, kind)) {
-            queue.push_back({entity, entity.InstanceId, reinterpret_cast<void (*)(Entity&)>(hook.run)});
+    const size_t type = entity.Type().index;
+    if (type >= typeSystems_.size()) {
+        return;
+    }
+    for (const auto& [kind, queue] : {std::pair(HookKind::Load, &loaders_), std::pair(HookKind::Update, &updates_),
+                                      std::pair(HookKind::LateUpdate, &lateUpdates_)}) {
+        for (const Hook& hook : typeSystems_[type][static_cast<size_t>(kind)]) {
+            queue->push_back({entity, entity.InstanceId, reinterpret_cast<void (*)(Entity&)>(hook.run)});
         }
-    };
-    enqueue(loaders_, HookKind::Load);
-    enqueue(updates_, HookKind::Update);
-    enqueue(lateUpdates_, HookKind::LateUpdate);
+    }
 }
 
 Ref<Entity> EventSystem::Get(int64_t instanceId) const {
