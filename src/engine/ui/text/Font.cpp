@@ -9,7 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr int kFieldSize = 56;  ///< The font size of the distance fields, in pixels.
-constexpr int kFieldSpread = static_cast<int>(Font::kReach * kFieldSize + 0.5f);  // NOLINT: std::lround is not constexpr
+constexpr int kFieldSpread =
+    static_cast<int>(Font::kReach * kFieldSize + 0.5f);  // NOLINT: std::lround is not constexpr
 constexpr int kAtlasSize = 2048;
 constexpr int kGap = 1;
 
