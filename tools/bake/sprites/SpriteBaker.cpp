@@ -26,19 +26,28 @@ struct Drawing {
     std::string file;
     Picture picture;
     Border border{};
+    std::optional<std::string> alias;
     int x = 0;
     int y = 0;
 };
 
-/// The numbers in an attribute of the drawing; none when it has no such attribute.
-std::vector<float> NumbersOf(const std::string& svg, std::string_view attribute, size_t count) {
+std::optional<std::string> AttributeOf(const std::string& svg, std::string_view attribute) {
     const std::string opening = fmt::format("{}=\"", attribute);
     const size_t at = svg.find(opening);
     if (at == std::string::npos) {
-        return {};
+        return std::nullopt;
     }
     const size_t start = at + opening.size();
-    std::istringstream text(svg.substr(start, svg.find('"', start) - start));
+    return svg.substr(start, svg.find('"', start) - start);
+}
+
+/// The numbers in an attribute of the drawing; none when it has no such attribute.
+std::vector<float> NumbersOf(const std::string& svg, std::string_view attribute, size_t count) {
+    const std::optional<std::string> value = AttributeOf(svg, attribute);
+    if (!value) {
+        return {};
+    }
+    std::istringstream text(*value);
     const std::vector<float> numbers{std::istream_iterator<float>(text), {}};
     if (numbers.size() != count || std::ranges::min(numbers) < 0) {
         throw std::runtime_error(fmt::format("expected {} lengths in {}", count, attribute));
@@ -64,6 +73,7 @@ Drawing Draw(Workbench& bench, const std::string& file) {
     try {
         Drawing drawing{file, Picture::FromSvg(svg, kPixelsPerUnit)};
         drawing.border = ReadBorder(svg, drawing.picture);
+        drawing.alias = AttributeOf(svg, "data-alias");
         return drawing;
     } catch (const std::runtime_error& error) {
         throw ContentError(Location(file), error.what());
@@ -136,6 +146,12 @@ void BakeAtlas(Workbench& bench, const std::string& folder) {
     for (const Drawing& drawing : drawings) {
         atlas.Paste(drawing.picture, drawing.x, drawing.y, kMargin);
         bench.Emit(ToSprite(drawing, atlasPath));
+        if (drawing.alias) {
+            Asset twin = ToSprite(drawing, atlasPath);
+            twin.path = *drawing.alias;
+            twin.references = {atlasPath};
+            bench.Emit(std::move(twin));
+        }
     }
     bench.Emit({.path = atlasPath, .extension = ".png", .bytes = atlas.ToPng(), .source = Location(folder)});
     bench.Emit({.path = atlasPath + kHalfSuffix,

@@ -8,7 +8,7 @@ namespace Bake {
 /// "Sprites/icon-gold".
 ///
 /// A drawing states its own slices on its <svg> element: data-slice="LEFT TOP RIGHT BOTTOM", or data-sides="WIDTH" for
-/// one that scales to its height and stretches only sideways.
+/// one that scales to its height and stretches only sideways. With data-alias="PATH" the sprite has that path too.
 class SpriteBaker final : public Baker {
 public:
     std::string Name() const override { return "sprites"; }
