@@ -1,8 +1,10 @@
 #include "app/EnterBattle.h"
 
+#include "app/EnterLobby.h"
 #include "game/battle/BattleContext.h"
 #include "shell/SceneBGM.h"
 #include "shell/SceneChange.h"
+#include "ui/battle/UIBattleHomeUtility.h"
 #include "ui/common/UITopBar.h"
 #include "ui/home/UIHome.h"
 
@@ -19,6 +21,12 @@ struct EnterPVPStart_EnterPVPScene final : AEvent<EventType::EnterPVPStart> {
     }
 };
 
+struct LeaveBattle_EnterLobby final : AEvent<EventType::LeaveBattle> {
+    DromTask<> Run(EventType::LeaveBattle event) {
+        return EnterLobbyHelper::EnterLobbyAsync(ZoneSceneOf(*event.CurrentScene));
+    }
+};
+
 }  // namespace
 
 DromTask<> EnterBattleHelper::EnterPvPAsync(Scene& zoneScene) {
@@ -27,11 +35,12 @@ DromTask<> EnterBattleHelper::EnterPvPAsync(Scene& zoneScene) {
     BattleContextSystem::BuildScene(*scene);
     scene->AddComponent<SceneBGMComponent>();
 
+    co_await UIBattleHomeUtility::CreateHomeUI(scene);
     co_await UITopBarHelper::Create(scene);
 }
 
 void RegisterEnterBattle(TypeList& types) {
-    types.Add<EnterPVPStart_EnterPVPScene>();
+    types.Add<EnterPVPStart_EnterPVPScene, LeaveBattle_EnterLobby>();
 }
 
 }  // namespace Kivo

@@ -14,6 +14,7 @@
 #include "game/unit/Register.h"
 #include "game/world/Register.h"
 #include "shell/Register.h"
+#include "ui/battle/Register.h"
 #include "ui/chicken/Register.h"
 #include "ui/common/Register.h"
 #include "ui/home/Register.h"
@@ -33,6 +34,7 @@ TypeList GameTypes() {
     RegisterCombat(types);
     RegisterBattle(types);
     RegisterCommonScreens(types);
+    RegisterBattleScreens(types);
     RegisterChickenScreens(types);
     RegisterHomeScreens(types);
     RegisterStartUp(types);

@@ -1,6 +1,6 @@
 #include "app/HandlerOrder.h"
 
-#include "combat/combatant/CombatEvents.h"
+#include "game/battle/BattleEvents.h"
 #include "game/player/PlayerEvents.h"
 #include "game/unit/UnitEvents.h"
 #include "game/world/WorldEvents.h"
@@ -29,7 +29,13 @@ void OrderHandlers(TypeList& types) {
     types.Order<EventType::LevelUpgrade>({"UpdateLevel_CreateGuideUI", "UpdateLevel_RefreshHomeUI",
                                           "UpdateLevel_RefreshTopBarUI", "LevelUpgrade_CreateUpSucUI"});
 
-    types.Order<Events::BattleUnitDie>({"BattleUnitDie_CheckWiner", "BattleUnitDie_Battleing"});
+    // The battle's rules come before what shows them.
+    types.Order<Events::BattleStart>({"BattleStart_IndicatorUI", "BattleStart_CreateBattleingUI"});
+    types.Order<Events::BattleUnitDamage>(
+        {"BattleUnitDamageEvent_Model", "BattleUnitDamage_PopUI", "BattleUnitDamage_Blink"});
+    types.Order<Events::BattleUnitDie>(
+        {"BattleUnitDie_CheckWiner", "BattleUnitDie_Battleing", "BattleUnitDie_RefreshBattleingUI"});
+    types.Order<Events::BattleFinish>({"BattleFinishEvent_Model", "BattleFinish_PopUI"});
 }
 
 }  // namespace Kivo

@@ -42,6 +42,11 @@ void ClearHightLight(MapIndicatorComponent& self) {
     SetHighLight(self, {});
 }
 
+void HideAll(MapIndicatorComponent& self) {
+    Hide(self);
+    ClearHightLight(self);
+}
+
 void HighLightIfVaild(MapIndicatorComponent& self, int64_t unitId, int side, const GridHit& hit) {
     GridCells cells = BattleMapComponentSystem::CalcVaildPositions(MapOf(self), unitId, hit.GridPos, side, hit.Point);
     if (std::cmp_equal(cells.size(), side * side)) {
@@ -59,8 +64,7 @@ std::optional<Vec2> HighLightMinPos(const MapIndicatorComponent& self) {
 
 std::optional<Vec2> EndDrag(MapIndicatorComponent& self, int side, const std::optional<GridHit>& hit) {
     const std::optional<Vec2> highlighted = HighLightMinPos(self);
-    Hide(self);
-    ClearHightLight(self);
+    HideAll(self);
     if (highlighted || !hit) {
         return highlighted;
     }

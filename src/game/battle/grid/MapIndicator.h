@@ -26,6 +26,9 @@ void Hide(const MapIndicatorComponent& self);
 void SetHighLight(MapIndicatorComponent& self, GridCells cells);
 void ClearHightLight(MapIndicatorComponent& self);
 
+/// The area and the highlight.
+void HideAll(MapIndicatorComponent& self);
+
 /// Highlights the block under the finger when the unit fits there; otherwise the last one that did stays.
 void HighLightIfVaild(MapIndicatorComponent& self, int64_t unitId, int side, const GridHit& hit);
 

@@ -1,0 +1,48 @@
+#include "ui/battle/UISetting.h"
+
+#include "ui/battle/UIBattleHomeUtility.h"
+
+namespace Kivo {
+namespace {
+
+struct UISettingComponentAwakeSystem final : AwakeSystem<UISettingComponent> {
+    void Awake(UISettingComponent& self) override {
+        self.UI = ScreenKeys(self).Require("settingPopup");
+        const Engine::ReferenceCollector& keys = KeysOf(*self.UI);
+        self.OneSpeedBtn = keys.Require<Engine::Toggle>("1x");
+        self.TwoSpeedBtn = keys.Require<Engine::Toggle>("2x");
+        Engine::OnClick(keys.Require("quitBtn"), self, UIBattleHomeUtility::BackToMainUI);
+        Engine::OnClick(keys.Require("closeBtn"), self, UISettingComponentSystem::HideUI);
+        Engine::OnClick(keys.Require("cancelBtn"), self, UISettingComponentSystem::HideUI);
+    }
+};
+
+}  // namespace
+
+void UISettingComponentSystem::ShowUI(UISettingComponent& self) {
+    if (self.UI->IsActiveSelf()) {
+        return;
+    }
+    self.oldTimeScale = Engine::Time::TimeScale();
+    Engine::Time::SetTimeScale(0);
+
+    const bool isNormal = self.oldTimeScale == 1;
+    self.OneSpeedBtn->SetOnWithoutNotify(isNormal);
+    self.TwoSpeedBtn->SetOnWithoutNotify(!isNormal);
+    self.UI->SetActive(true);
+}
+
+void UISettingComponentSystem::HideUI(const UISettingComponent& self) {
+    if (!self.UI->IsActiveSelf()) {
+        return;
+    }
+    Engine::Time::SetTimeScale(self.oldTimeScale);
+    Game::EventSystem().Publish(Events::BattleFastSetting{self.DomainScene(), self.TwoSpeedBtn->IsOn()});
+    self.UI->SetActive(false);
+}
+
+void RegisterUISetting(TypeList& types) {
+    types.Add<UISettingComponentAwakeSystem>();
+}
+
+}  // namespace Kivo

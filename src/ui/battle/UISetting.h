@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "framework/Game.h"
+
+namespace Kivo {
+
+namespace Events {
+
+/// The pause popup has closed with this speed chosen.
+struct BattleFastSetting {
+    Ref<Scene> CurrentScene;
+    bool fast = false;
+};
+
+}  // namespace Events
+
+/// The fight screen's pause popup. Game time stands still while it is open.
+struct UISettingComponent final : Entity, IAwake<> {
+    Handle<GameObject> UI;
+    Handle<Engine::Toggle> OneSpeedBtn;
+    Handle<Engine::Toggle> TwoSpeedBtn;
+    float oldTimeScale = 1;
+};
+
+/// Both do nothing when it is that way already.
+namespace UISettingComponentSystem {
+
+void ShowUI(UISettingComponent& self);
+void HideUI(const UISettingComponent& self);
+
+}  // namespace UISettingComponentSystem
+
+void RegisterUISetting(TypeList& types);
+
+}  // namespace Kivo

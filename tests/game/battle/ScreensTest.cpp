@@ -1,0 +1,125 @@
+#include "combat/core/MasterEntity.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Widgets.h"
+#include "game/battle/BattleTest.h"
+#include "support/TestTables.h"
+#include "ui/common/MyButton.h"
+
+namespace Kivo {
+namespace {
+
+class BattleScreens : public BattleTest {
+protected:
+    static Handle<GameObject> Widget(std::string_view screen, std::string_view key) {
+        return KeysOf(*UIHelper::Get(CurrentScene(), screen)->RootObject).Require(key);
+    }
+
+    static void Click(std::string_view screen, std::string_view key) {
+        Widget(screen, key)->GetComponent<Engine::Button>()->Click();
+    }
+
+    /// The state that an entry of the level list shows, and its reward.
+    static std::string LevelEntry(int place) {
+        std::string shown;
+        for (const auto& image : Widget(UIType::UIBattleHome, "list")->Child(place)->GetComponentsInChildren<Engine::Image>()) {
+            if (image->IsActive() && image->Owner().name != "done") {
+                shown += image->Owner().name + ' ';
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(BattleScreens, TheChapterShowsTheFirstRewardOfEachLevelStillToBeWon) {
+    Player()->Player->MainLine.levelId = 17;
+    Testing::Edit(Tables().TbLevel, 18).Gold = 0;
+    Testing::Edit(Tables().TbLevel, 19) = {.Id = 19, .Egg = 1};
+    Testing::Edit(Tables().TbLevel, 20) = {.Id = 20};
+    Enter();
+
+    EXPECT_EQ(LevelEntry(6), "uncheck ");
+    EXPECT_EQ(LevelEntry(7), "check gold ");
+    EXPECT_EQ(LevelEntry(8), "pass diamond ");
+    EXPECT_EQ(LevelEntry(9), "pass chicken ");
+    EXPECT_EQ(LevelEntry(10), "pass ");
+
+    Player()->Player->MainLine.levelId = 10;
+    Enter();
+    EXPECT_EQ(LevelEntry(10), "check gold ");
+}
+
+TEST_F(BattleScreens, APressBecomesLongOnlyOnTheButtonAndInGameTime) {
+    MyButton& button = *GameObject::Create("button")->AddComponent<MyButton>();
+    std::string heard;
+    button.onClick.Add([&] { heard += "click "; });
+    button.onLongPress.Add([&] { heard += "long "; });
+    button.onClickUp.Add([&] { heard += "up "; });
+    button.onDoubleClick.Add([&] { heard += "double "; });
+
+    const struct {
+        int milliseconds;
+        int clickCount;
+        float timeScale;
+        bool slidesOff;
+        std::string heard;
+    } cases[] = {
+        {500, 1, 1, false, "up click "},  {1000, 1, 1, false, "long up "}, {50, 2, 1, false, "up double "},
+        {1000, 1, 0, false, "up click "}, {1000, 1, 1, true, "up "},
+    };
+    for (const auto& press : cases) {
+        const Engine::PointerEvent event{.clickCount = press.clickCount};
+        Engine::Time::SetTimeScale(press.timeScale);
+        button.OnPointerDown(event);
+        if (press.slidesOff) {
+            button.OnPointerExit(event);
+        }
+        RunFor(press.milliseconds);
+        button.OnPointerUp(event);
+        if (!press.slidesOff) {
+            button.OnPointerClick(event);
+        }
+        EXPECT_EQ(std::exchange(heard, {}), press.heard);
+    }
+}
+
+TEST_F(BattleScreens, FiftyBattlesLeaveNothingBehind) {
+    constexpr int kBattles = 50;
+    constexpr int kBattlesPerVisit = 10;
+    Enlist({2, 3});
+    Player()->Player->isFast = true;
+    Testing::Edit(Tables().TbLevel, 1).NextId = 0;
+    Testing::Edit(Tables().TbLevel, 1).Egg = 0;
+    Testing::Edit(Tables().TbNpc, kMob).Skill = {2002, 2018};  // It brings a summon and clones.
+
+    // Each visit picks a tune, whose template then stays loaded.
+    for (const int tune : {1, 2, 3}) {
+        Engine::Assets::LoadAny(fmt::format("Sound/Sound_BGM_Battle_0{}", tune));
+    }
+
+    std::vector<Weak<Engine::Texture>> pictures;
+    std::set<std::array<size_t, 4>> counts;
+    for (int battle = 0; battle < kBattles; ++battle) {
+        if (battle % kBattlesPerVisit == 0) {
+            Enter();
+        }
+        Click(UIType::UIBattleHome, "sortBtn");
+        for (const auto& image : Engine::Scenes::FindAll<Engine::RawImage>()) {
+            pictures.emplace_back(image->texture);
+        }
+        ASSERT_NE(pictures.back(), nullptr);
+        Click(UIType::UIBattleArray, "battleBtn");
+        FightOut();
+        RunFor(1600);
+        Click(UIType::UIBattleWin, "nextBtn");
+        RunFor(6000);
+
+        std::erase(pictures, nullptr);
+        counts.insert({Game::EventSystem().EntityCount(), Fraymo::MasterEntity::Instance->AllComponents.size(),
+                       static_cast<size_t>(GameObject::LiveCount()), pictures.size()});
+    }
+    EXPECT_EQ(counts.size(), 1) << testing::PrintToString(counts);
+    EXPECT_TRUE(pictures.empty());
+}
+
+}  // namespace
+}  // namespace Kivo
