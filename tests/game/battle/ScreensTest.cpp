@@ -21,7 +21,8 @@ protected:
     /// The state that an entry of the level list shows, and its reward.
     static std::string LevelEntry(int place) {
         std::string shown;
-        for (const auto& image : Widget(UIType::UIBattleHome, "list")->Child(place)->GetComponentsInChildren<Engine::Image>()) {
+        for (const auto& image :
+             Widget(UIType::UIBattleHome, "list")->Child(place)->GetComponentsInChildren<Engine::Image>()) {
             if (image->IsActive() && image->Owner().name != "done") {
                 shown += image->Owner().name + ' ';
             }

@@ -66,7 +66,8 @@ Ref<GridItem> MakeGridItem(const UIPackageComponent& self, const Ref<Infos::Hero
 /// The highest first, and of equals the oldest.
 void SortItems(UIPackageComponent& self) {
     const auto value = self.OrderType == SortOrder::Level ? &GridItem::Level : &GridItem::TotalFight;
-    std::ranges::sort(self.GridItems, {}, [value](const Ref<GridItem>& item) { return std::pair(-(*item.*value), item->Id); });
+    std::ranges::sort(self.GridItems, {},
+                      [value](const Ref<GridItem>& item) { return std::pair(-(*item.*value), item->Id); });
     for (const Ref<GridItem>& item : self.GridItems) {
         item->UI->SetAsLastSibling();
     }
