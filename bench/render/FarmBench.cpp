@@ -1,4 +1,4 @@
-#include "app/Components.h"
+#include "app/GameTypes.h"
 #include "bench/Suite.h"
 #include "config/Lookups.h"
 #include "engine/asset/Assets.h"
@@ -48,7 +48,7 @@ void AddFlock() {
 void Render(Suite& suite) {
     const Window window({.offScreen = true});
     Runtime runtime({.assets = BakedAssets()});
-    Kivo::RegisterComponents();
+    Kivo::GameTypes().RegisterComponents();
     const BakedTables tables;
     Scenes::Load("Lobby_3");
     AddFlock();

@@ -1,6 +1,6 @@
 // What the game's rules need of the shipped scenes and models.
 
-#include "app/Components.h"
+#include "app/GameTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavigationGrid.h"
@@ -24,7 +24,7 @@ constexpr int kLargestFlock = 60;
 
 class Shipped : public Testing::EngineTest {
 protected:
-    Shipped() : EngineTest(Testing::BakedAssets()) { Kivo::RegisterComponents(); }
+    Shipped() : EngineTest(Testing::BakedAssets()) { Kivo::GameTypes().RegisterComponents(); }
 
     static Handle<GameObject> Make(std::string_view path) { return Instantiate(*Assets::Require<Template>(path)); }
     static Bounds BoundsOf(const Handle<GameObject>& object) { return object->GetComponent<Collider>()->WorldBounds(); }

@@ -3,13 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "app/Components.h"
+#include "app/GameTypes.h"
 #include "bake/Bakers.h"
 
 int main(int argc, char** argv) {
     constexpr int kBadUsage = 2;
 
-    Bake::BakeOptions options{.registerGame = Kivo::RegisterComponents};
+    Bake::BakeOptions options{.registerGame = [] { Kivo::GameTypes().RegisterComponents(); }};
     CLI::App command("Checks Kivo's content and bakes it into bundles.", "kivo-bake");
     command.add_option("--content", options.content, "The content folder")->required();
     command.add_option("--out", options.out, "Where the bundles go")->required();

@@ -8,6 +8,7 @@ struct CoroutineBlocker final : RefCounted {
     explicit CoroutineBlocker(size_t count) : count(count) {}
 
     size_t count;
+    size_t passed = 0;
     DromTaskCompletionSource<> open = DromTask<>::Create();
 };
 
@@ -17,7 +18,7 @@ DromVoid PassWhenDone(CoroutineBlocker& blocker, DromTask<> task) {
     } catch (const std::exception&) {
         Detail::Report(std::current_exception());
     }
-    if (blocker.count > 0 && --blocker.count == 0) {
+    if (++blocker.passed == blocker.count) {
         blocker.open.SetResult();
     }
 }

@@ -43,7 +43,7 @@ void ExpectSuccess(pid_t process, FILE* output) {
         return;
     }
     std::string text;
-    std::rewind(output);
+    std::fseek(output, 0, SEEK_SET);
     for (int byte = std::fgetc(output); byte != EOF; byte = std::fgetc(output)) {
         text += static_cast<char>(byte);
     }
