@@ -16,7 +16,7 @@ namespace {
 
 using SuitItem = UIChickenManualComponent::SuitItem;
 
-/// The picture of an incomplete set is black, and each part brightens it by this much.
+/// The picture of an incomplete set is a shadow behind a veil, and each part brightens it by this much.
 constexpr float kLightPerPart = 0.1f;
 
 bool IsCollected(const SuitItem& suit) {
@@ -61,6 +61,7 @@ void SetSuitView(const UIChickenManualComponent& self, const SuitItem& suit) {
     }
     const float light = IsCollected(suit) ? 1 : static_cast<float>(suit.parts) * kLightPerPart;
     model.color = {light, light, light, 1};
+    keys.Require("veil")->SetActive(!IsCollected(suit));
 }
 
 void SetCollectNum(const UIChickenManualComponent& self) {
