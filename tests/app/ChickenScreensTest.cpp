@@ -74,6 +74,17 @@ TEST_F(ChickenScreens, AChickenOutsideTheRoomIsStillRenamedOnTheOtherTab) {
     EXPECT_EQ(TextOf(entry.Require("power")), std::to_string(Record().Heros.at(kFirstChicken)->TotalFight));
 }
 
+TEST_F(ChickenScreens, TheRoomLeavesOutAParentThatWasGivenUpWhileHoused) {
+    HeroUtility::SetFlag(AddChicken(), HeroFlagType::Housing);
+    Infos::Hero& parent = AddChicken();
+    HeroUtility::SetFlag(parent, HeroFlagType::Housing);
+    HeroUtility::SetFlag(parent, HeroFlagType::Deleted);
+
+    UIChickenHouseHelper::Create(CurrentScene()).Coroutine();
+    Click(Widget(UIType::UIChickenHouse, "tab", "chickenhouse", "uncheck"));
+    EXPECT_EQ(Widget(UIType::UIChickenHouse, "Chickenhouse", "havelist")->ChildCount(), 1);
+}
+
 TEST_F(ChickenScreens, ARecastPricedInGoldShowsAndTakesThatGold) {
     Testing::TestTables tables{Testing::ShippedTables()};
     Testing::Edit(tables->TbClone, 1).Cost = {GOLD, 70};
@@ -159,6 +170,32 @@ TEST_F(ChickenScreens, TheFamilyOfTheNextChickenKeepsNoPictureOfThePreviousOne) 
     EXPECT_FALSE(info.mother2D->view || info.father2D->view);
     EXPECT_EQ(TextOf(Widget(UIType::UIChickenInfo, "familyinfo", "mother", "name")),
               Language::Format(LanguageID::DefaultChickenName, 99));
+}
+
+TEST_F(ChickenScreens, ASwipeTurnsAPageAfterAQuarterOfACardAndNeverPassesTheEnds) {
+    UIChickenInfoComponent& info = OpenInfo(kFirstChicken);
+    Click(Widget(UIType::UIChickenInfo, "infoBtn"));
+    RunFor(500);
+    const Handle<GameObject> scroll = Widget(UIType::UIChickenInfo, "attributeinfo", "scroll");
+    const Handle<GameObject> dots = Widget(UIType::UIChickenInfo, "attributeinfo", "choose_index");
+    const float cardWidth = scroll->GetComponent<Engine::RectTransform>()->Size().x;
+    Engine::RectTransform& row = *scroll->GetComponent<Engine::ScrollRect>()->content;
+    ASSERT_EQ(dots->ChildCount(), 4);
+    const struct {
+        int from;
+        float cards;
+        int to;
+    } cases[] = {{2, 0.2f, 2}, {2, 0.3f, 3}, {2, -0.3f, 1}, {1, 1.7f, 3}, {4, -1.7f, 2}, {4, 0.4f, 4}, {1, -0.4f, 1}};
+
+    for (const auto& [from, cards, to] : cases) {
+        info.pages.JumpToPage(to);
+        const float rest = row.AnchoredPosition().x;
+        info.pages.JumpToPage(from);
+        row.SetAnchoredPosition(row.AnchoredPosition() - Vec2(cards * cardWidth, 0));
+        RunFor(1500);
+        EXPECT_NEAR(row.AnchoredPosition().x, rest, 1) << cards << " cards from page " << from;
+        EXPECT_TRUE(dots->Child(to - 1)->GetComponent<Engine::Toggle>()->IsOn()) << cards << " from " << from;
+    }
 }
 
 TEST_F(ChickenScreens, ASettingNeverUnlocksAnIncubatorSlot) {

@@ -56,10 +56,16 @@ void OnInfoPopupClose(UIIncubatorComponent& self) {
 
 void OnEggClick(const UIIncubatorComponent& self, int eggID) {
     const Handle<GameObject> item = ItemOf(self, eggID);
-    const auto config = GetEggConfig(*PlayerOf(self)->Player, eggID);
-    if (!item || !config) {
+    const Ref<Infos::IncubatorEgg> egg = Infos::Find(PlayerOf(self)->Player->IncubatorEggs, eggID);
+    if (!item || !egg) {
         return;
     }
+    const auto config = EggConfigUtility::GetConfigs().GetOrDefault(egg->ConfigId);
+    if (!config) {
+        Log::Error("egg config not found: {}", egg->ConfigId);
+        return;
+    }
+
     const Engine::ReferenceCollector& popup = KeysOf(*ScreenKeys(self).Require("egginfoPopup"));
     SetText(popup.Require("name"), Language::GetString(config->EggName));
     SetText(popup.Require("textinfo"), Language::GetString(config->EggDes));

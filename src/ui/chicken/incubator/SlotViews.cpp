@@ -31,21 +31,28 @@ void AnimateEgg(const GameObject& egg, bool ripe) {
     }
 }
 
+/// Quality 0 leaves the nest empty.
+void ShowEgg(const Engine::ReferenceCollector& keys, int quality, bool ripe) {
+    Choices::ShowQuality(keys.Require("quality"), quality);
+    if (const Handle<GameObject> egg = Choices::ShowQuality(keys.Require("egg"), quality)) {
+        AnimateEgg(*egg, ripe);
+    }
+}
+
 void SetIncubationUI(const UIIncubatorComponent& self, const Infos::Player& player) {
     const Engine::ReferenceCollector& keys = KeysOf(*self.up);
     const Infos::IncubatorSlot& slot = *Infos::Find(player.IncubatorSlots, self.slotID);
     keys.Require("have")->SetActive(slot.EggID != 0);
     keys.Require("nohave")->SetActive(slot.EggID == 0);
+    if (slot.EggID == 0) {
+        ShowEgg(keys, 0, false);
+        return;
+    }
 
-    const auto config = GetEggConfig(player, slot.EggID);
-    const int quality = config ? static_cast<int>(config->EggQuality) : 0;
-    Choices::ShowQuality(keys.Require("quality"), quality);
-    if (const Handle<GameObject> egg = Choices::ShowQuality(keys.Require("egg"), quality)) {
-        AnimateEgg(*egg, GetRemainTime(player, slot) <= 0);
+    if (const auto config = GetEggConfig(player, slot.EggID)) {
+        ShowEgg(keys, static_cast<int>(config->EggQuality), GetRemainTime(player, slot) <= 0);
     }
-    if (slot.EggID != 0) {
-        SetIncubationUIState(self, player, slot);
-    }
+    SetIncubationUIState(self, player, slot);
 }
 
 void SetTabUIState(const UIIncubatorComponent& self, const Infos::Player& player,

@@ -116,10 +116,14 @@ void OnLeaveHouse(UIChickenInfoComponent& self) {
 
 // The coop and the hole
 
-/// Sends the chicken to any free coop.
+/// Sends the chicken to any free coop. False when it is breeding already, or every coop is taken.
 bool MatchFree(const UnitComponent& units, Unit& heroUnit) {
     const Ref<Unit> coop = heroUnit.state != UnitState::Match ? MatchHelper::GetIdleCoop(units) : nullptr;
-    return coop && MatchComponentSystem::MatchFree(*coop->GetComponent<MatchComponent>(), heroUnit);
+    if (!coop) {
+        return false;
+    }
+    MatchComponentSystem::MatchFree(*coop->GetComponent<MatchComponent>(), heroUnit);
+    return true;
 }
 
 void OnMatch(UIChickenInfoComponent& self) {

@@ -156,6 +156,9 @@ int SetSkills(UIChickenInfoComponent& self) {
         }
     }
     UIAttrsHelper::HideFrom(*content, pageCount);
+    for (const auto& [id, page] : self.skillPages) {
+        Log::Debug("skill id = {}, page={}", id, page);
+    }
     return pageCount;
 }
 
@@ -185,6 +188,7 @@ void AddWornSets(std::vector<Suit>& suits, const Infos::Hero& hero) {
         const int worn = static_cast<int>(std::ranges::count_if(models, belongs));
         if (const int skillID = SkillOf(suit, worn); skillID != 0) {
             suits.push_back({suit.Name, fmt::format("({}/{})", worn, hero.Parts.size()), skillID});
+            Log::Debug("name={},suitCount={},skillid = {}", Language::GetString(suit.Name), worn, skillID);
         }
         unexplained -= worn;
         if (unexplained <= 0) {
@@ -197,8 +201,10 @@ void AddCursedParts(std::vector<Suit>& suits, const Infos::Hero& hero) {
     for (const auto& [slot, part] : hero.Parts) {
         const auto model = PlayerUtility::GetPartModel(part.Id);
         if (model && PartType::IsCursed(static_cast<int>(model->PartType))) {
-            suits.push_back({model->Nameid, fmt::format("({})", Language::GetString(LanguageID::CurseText)),
-                             PartConfigUtility::GetConfig(part.Id)->ReleaseSkill});
+            const auto config = PartConfigUtility::GetConfig(part.Id);
+            suits.push_back(
+                {model->Nameid, fmt::format("({})", Language::GetString(LanguageID::CurseText)), config->ReleaseSkill});
+            Log::Debug("PartName={},skillid = {}", config->PartName, config->ReleaseSkill);
         }
     }
 }

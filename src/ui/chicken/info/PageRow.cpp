@@ -25,6 +25,7 @@ void PageRow::SetPageCount(int count) {
         UIAttrsHelper::GetItemGo(chooseIndex_, chooseItem_, i);
     }
     UIAttrsHelper::HideFrom(*chooseIndex_, count);
+    SetPage(1);
 }
 
 void PageRow::JumpToPage(int page) {

@@ -7,13 +7,14 @@
 namespace Kivo {
 
 /// A row of cards, each as wide as its scroll view, that comes to rest on one of them; a line of dots shows which.
-/// Pages count from 1.
+/// Pages count from 1. The row has no padding at its left.
 class PageRow {
 public:
     PageRow() = default;
     /// `chooseIndex` gets a copy of the toggle `chooseItem` for each page.
     PageRow(Handle<Engine::ScrollRect> scroll, Handle<GameObject> chooseIndex, Handle<GameObject> chooseItem);
 
+    /// The first page becomes the current one.
     void SetPageCount(int count);
     void JumpToPage(int page);
 

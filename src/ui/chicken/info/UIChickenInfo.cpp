@@ -95,12 +95,10 @@ void OnLongUp(UIChickenInfoComponent& self) {
     self.isStart = false;
 }
 
-/// A tap browses, also the second of two quick ones; holding turns the model.
+/// A tap browses; holding turns the model.
 void BindArrow(UIChickenInfoComponent& self, std::string_view key, bool toLeft) {
     MyButton& arrow = *ScreenKeys(self).Require<MyButton>(key);
-    const auto browse = Engine::Bound(self, [toLeft](UIChickenInfoComponent& info) { Browse(info, toLeft); });
-    arrow.onClick.Add(browse);
-    arrow.onDoubleClick.Add(browse);
+    arrow.onClick.Add(Engine::Bound(self, [toLeft](UIChickenInfoComponent& info) { Browse(info, toLeft); }));
     arrow.onLongPress.Add(Engine::Bound(self, [toLeft](UIChickenInfoComponent& info) { StartTurning(info, toLeft); }));
     arrow.onClickUp.Add(Engine::Bound(self, OnLongUp));
 }

@@ -21,7 +21,7 @@ void RefreshUI(const UIStructurPopComponent& self) {
     UIPartHelper::UpdateModelIcon(self.partGo, progress.level);
 
     Dialogs::ShowPrice(self.cost, progress.sums.cost.value_or(cfg::goods::cost{}));
-    self.cost->Parent()->SetActive(progress.HasNextLevel());
+    self.cost->Parent()->SetActive(progress.sums.exists);
     self.upBtn->SetActive(progress.CanUpgrade());
     self.noupBtn->SetActive(!progress.CanUpgrade());
 

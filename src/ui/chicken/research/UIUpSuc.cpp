@@ -50,7 +50,6 @@ void SetAttrs(const UIUpSucComponent& self, const PartProgress& now) {
     const Infos::AttributeMap attrs = PlayerUtility::GetModelAttrs(self.modelID, now.level);
     const auto setAttr = [&](const Handle<GameObject>& row, int id, int gain) {
         using UIChickenTextHelper::FormatAttrValue;
-        row->SetActive(attrs.contains(id));
         SetRow(*row, FormatAttrValue(id, FightAttrsCalc::AttrValue(attrs, id)),
                FormatAttrValue(id, static_cast<float>(gain)));
     };
