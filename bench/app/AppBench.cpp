@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -36,6 +37,19 @@ void App(Suite& suite) {
         }
     };
     suite.AtMost("from process start to a drawn login screen", suite.Measure(startUp, 1).milliseconds, 700, "ms");
+
+    // From a save of a few days, so that the farm, every list and the arena are full.
+    const std::filesystem::path scripts = std::filesystem::path(KIVO_SOURCE_FOLDER) / "tests/play";
+    const auto include = [&](std::string_view name) { return fmt::format("include {}\n", (scripts / name).string()); };
+    const std::string debugTable = scripts / "tables/debug/setup_tbsetup.json";
+    std::filesystem::remove_all(folder / "save");
+    Play(folder, include("first-battle.pilot"), {"--data", "save"});
+    Play(folder, include("steps/stock-the-tour.pilot"), {"--data", "save", "--no-render", "--table", debugTable});
+    suite.AtMost("peak memory of the tour, with software rendering",
+                 Play(folder, include("tour.pilot"), {"--data", "save"}), 300, "MB");
+    suite.AtMost("peak memory of 2,000 random gestures, without a renderer",
+                 Play(folder, include("steps/login.pilot") + "monkey 2000\n", {"--data", "save", "--no-render"}), 100,
+                 "MB");
 }
 
 }  // namespace Bench
