@@ -2,6 +2,7 @@
 
 #include "combat/combatant/CombatEntity.h"
 #include "combat/combatant/DecisionLoop.h"
+#include "combat/status/kinds/DeathStatuses.h"
 #include "framework/Game.h"
 
 namespace Fraymo::Combat {
@@ -11,8 +12,17 @@ bool IsAliveInSeat(const Seats::value_type& seat) {
     return !seat.second->IsDie();
 }
 
+bool IsAboutToRise(const CombatEntity& combatant) {
+    for (const std::string_view id : {StatusAbilityType::Reborn, StatusAbilityType::InfiniteReborn}) {
+        if (const auto rebirth = combatant.FindStatus<StatusReborn>(id); rebirth && rebirth->IsAboutToRise()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsFighting(const Seats::value_type& seat) {
-    return IsAliveInSeat(seat) || seat.second->IsSpelling();
+    return IsAliveInSeat(seat) || seat.second->IsSpelling() || IsAboutToRise(*seat.second);
 }
 
 int Count(const Seats& seats, bool (*counts)(const Seats::value_type&)) {
@@ -107,6 +117,9 @@ bool CombatContext::CheckGameOver() const {
 
 void CombatContext::GameOver() {
     State = BattleState::Exit;
+
+    // Deaths decide the winner, but a hero may have risen again since the last one.
+    Win = Win || (HeroAliveCount() > 0 && MonsterCount() == 0);
     Drom::Game::EventSystem().Publish(Kivo::Events::BattleFinish{DomainScene, Win});
 
     for (Seats* seats : {&HeroEntities, &MonsterEntities}) {

@@ -36,7 +36,7 @@ public:
     /// The seat for the next summon.
     int AutoSeatId(bool isHero) const { return MaxSeatNumber(isHero) + 1; }
 
-    /// Those still in the fight: alive, or fallen with a skill still running.
+    /// Those still in the fight: alive, or fallen with a skill still running or a rebirth to come.
     int HeroCount() const;
     int MonsterCount() const;
 

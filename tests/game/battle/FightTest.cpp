@@ -1,5 +1,6 @@
 #include "combat/action/DamageAction.h"
 #include "config/NumericType.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/fighters/Npc.h"
@@ -16,12 +17,24 @@ using Combat::DamageSource;
 
 class BattleFight : public BattleTest {
 protected:
+    static constexpr int kRebirth = 2010;
+
     static int Gold() { return PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::GOLD); }
     static int Diamonds() { return PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::YUANBAO); }
 
     static void Kill(Combat::CombatEntity& combatant) {
         combatant.CurrentHealth.Value = 0;
         combatant.DieIfOutOfHealth();
+    }
+
+    /// Fights with one chicken that has no skill but its rebirth.
+    Ref<Combat::CombatEntity> StartWithRebirth() {
+        const Ref<Infos::Hero> hero = Enlist({2, 0});
+        hero->Skills.clear();
+        hero->Skills.emplace(kRebirth, {.Id = kRebirth});
+        Enter();
+        StartFight();
+        return Fight().GetHero(hero->Id);
     }
 
     static Ref<Infos::Hero> Npc(int kind) { return BattleLevelComponentSystem::BuildNpc(kMob, 1, kind, 1); }
@@ -65,6 +78,64 @@ TEST_F(BattleFight, ALossPaysOnceForEachListedOpponentThatFell) {
     EXPECT_EQ(Gold() - gold, 10 + 2 * 25);
     EXPECT_EQ(Diamonds() - diamonds, 3);
     EXPECT_EQ(Player()->Player->MainLine.levelId, 1);
+}
+
+TEST_F(BattleFight, APauseDoesNotCostTheLastChickenItsRebirth) {
+    const Ref<Combat::CombatEntity> hero = StartWithRebirth();
+    Kill(*hero);
+    RunFor(100);
+    Engine::Time::SetTimeScale(0);
+    RunFor(10'000);
+    ASSERT_EQ(Fight().State, Combat::BattleState::Running);
+
+    Engine::Time::SetTimeScale(1);
+    RunFor(2500);
+    EXPECT_FALSE(hero->IsDie());
+    EXPECT_EQ(Engine::Scenes::FindAll<HealthBar>().size(), 2);
+
+    FightOut();
+    EXPECT_TRUE(Fight().Win);
+}
+
+TEST_F(BattleFight, AChickenThatRisesAfterTheLastOpponentFellHasWon) {
+    constexpr int kSelfExplosion = 2009;
+    Testing::Edit(Tables().TbNpc, kMob).Skill = {kSelfExplosion};
+    SetOpponents({Slot(kMob, 2, 0)});
+    Kill(*StartWithRebirth());
+    RunFor(2000);
+    Kill(*Fight().GetMonster(kMob));
+
+    FightOut();
+    EXPECT_TRUE(Fight().Win);
+    EXPECT_EQ(Player()->Player->MainLine.levelId, 2);
+}
+
+TEST_F(BattleFight, RunningOutOfTimeLosesAndAPauseUsesNone) {
+    Enlist({2, 0});
+    SetOpponents({Slot(kMob, 2, 0)});
+    Testing::Edit(Tables().TbBattle, 1).Time = 2;
+    Enter();
+    StartFight();
+    Engine::Time::SetTimeScale(0);
+    RunFor(5000);
+    EXPECT_EQ(Fight().State, Combat::BattleState::Running);
+
+    Engine::Time::SetTimeScale(1);
+    RunFor(4000);
+    EXPECT_TRUE(UIHelper::Get(CurrentScene(), UIType::UIBattleLose));
+    EXPECT_EQ(Player()->Player->MainLine.levelId, 1);
+}
+
+TEST_F(BattleFight, NumbersThatAppearTogetherDoNotCoverEachOther) {
+    const Ref<Combat::CombatEntity> victim = StartWithRebirth();
+    for (const int damage : {10, 20, 30}) {
+        Game::EventSystem().Publish(Events::BattleUnitLoseBlood{CurrentScene(), victim, damage});
+    }
+    std::set<float> heights;
+    for (const Handle<DamageText>& number : Engine::Scenes::FindAll<DamageText>()) {
+        heights.insert(number->Owner().Position().y);
+    }
+    EXPECT_EQ(heights.size(), 3);
 }
 
 TEST_F(BattleFight, AttributesReachTheCombatantInWorldUnitsWithTheirPercentages) {

@@ -103,6 +103,7 @@ void StatusReborn::ActivateAbility() {
 
 void StatusReborn::OnDeadEvent() {
     if (!std::exchange(isDead_, true)) {
+        isAboutToRise_ = !isReborn_ && !OwnerEntity()->IsSpelling();
         rebornTimer_->Reset();
         Spells().SpellWithPointAwait(*dieEffectAbility_, OwnerEntity()->Position);
     }
@@ -123,6 +124,7 @@ void StatusReborn::Update() {
 
 void StatusReborn::OnReborn() {
     isDead_ = false;
+    isAboutToRise_ = false;
     isReborn_ = true;
     cdTimer_->Reset();
 
@@ -131,7 +133,7 @@ void StatusReborn::OnReborn() {
         return;
     }
 
-    // The tombstone has kept the owner in the fight until now, and would refuse the next cast.
+    // The tombstone would refuse the next cast.
     if (owner.IsSpelling() && owner.CurrentSkillExecution->AbilityEntity == dieEffectAbility_) {
         owner.CurrentSkillExecution->EndExecute();
     }
