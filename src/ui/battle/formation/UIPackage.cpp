@@ -73,6 +73,10 @@ void SortItems(UIPackageComponent& self) {
     }
 }
 
+void RefreshEmptyNote(const UIPackageComponent& self) {
+    self.EmptyNote->SetActive(self.GridItems.empty());
+}
+
 void ReSortItems(UIPackageComponent& self) {
     const bool byFight = self.OrderType == SortOrder::Level;
     self.OrderType = byFight ? SortOrder::Fight : SortOrder::Level;
@@ -93,6 +97,7 @@ void RefreshUI(UIPackageComponent& self) {
         }
     }
     SortItems(self);
+    RefreshEmptyNote(self);
 }
 
 Ref<GridItem> GetGridItem(const UIPackageComponent& self, int id) {
@@ -107,6 +112,7 @@ void AddGridItem(UIPackageComponent& self, const Ref<Infos::Hero>& hero, GridIte
     if (index) {
         item->UI->SetSiblingIndex(*index);
     }
+    RefreshEmptyNote(self);
 }
 
 void RemoveGridItem(UIPackageComponent& self, int id, bool isDestory) {
@@ -115,6 +121,7 @@ void RemoveGridItem(UIPackageComponent& self, int id, bool isDestory) {
     if (item && isDestory) {
         item->DestroyView();
     }
+    RefreshEmptyNote(self);
 }
 
 Ref<GridItem> CreateGridItem(const UIPackageComponent& self, const Unit& unit, const Handle<GameObject>& parent,
@@ -152,6 +159,7 @@ struct UIPackageComponentAwakeSystem final : AwakeSystem<UIPackageComponent> {
         self.FightOrder = keys.Require("fight");
         self.GridScroll = keys.Require<Engine::ScrollRect>("gridlistscroll");
         self.GridList = keys.Require("gridlist");
+        self.EmptyNote = keys.Require("empty");
         self.GridItemView = keys.Require("grid_item");
         self.PreviewItemHolder = keys.Require("preview2d");
         self.PreviewHolder = GameObject::Create("PreviewHolder");

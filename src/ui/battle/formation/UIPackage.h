@@ -35,6 +35,7 @@ struct UIPackageComponent final : Entity, IAwake<>, IDestroy {
     Handle<GameObject> FightOrder;
     Handle<Engine::ScrollRect> GridScroll;
     Handle<GameObject> GridList;
+    Handle<GameObject> EmptyNote;
     Handle<GameObject> GridItemView;       ///< The template of an entry.
     Handle<GameObject> PreviewHolder;      ///< In the world: carries the model of a lifted entry's chicken.
     Handle<GameObject> PreviewItemHolder;  ///< Carries an entry under the finger.
