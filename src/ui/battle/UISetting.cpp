@@ -19,6 +19,16 @@ struct UISettingComponentAwakeSystem final : AwakeSystem<UISettingComponent> {
 
 }  // namespace
 
+void UISettingComponentSystem::OnOneSpeedBattle(const UISettingComponent& self) {
+    self.OneSpeedBtn->SetOnWithoutNotify(true);
+    self.TwoSpeedBtn->SetOnWithoutNotify(false);
+}
+
+void UISettingComponentSystem::OnTwoSpeedBattle(const UISettingComponent& self) {
+    self.OneSpeedBtn->SetOnWithoutNotify(false);
+    self.TwoSpeedBtn->SetOnWithoutNotify(true);
+}
+
 void UISettingComponentSystem::ShowUI(UISettingComponent& self) {
     if (self.UI->IsActiveSelf()) {
         return;
@@ -26,9 +36,11 @@ void UISettingComponentSystem::ShowUI(UISettingComponent& self) {
     self.oldTimeScale = Engine::Time::TimeScale();
     Engine::Time::SetTimeScale(0);
 
-    const bool isNormal = self.oldTimeScale == 1;
-    self.OneSpeedBtn->SetOnWithoutNotify(isNormal);
-    self.TwoSpeedBtn->SetOnWithoutNotify(!isNormal);
+    if (self.oldTimeScale == 1) {
+        OnOneSpeedBattle(self);
+    } else {
+        OnTwoSpeedBattle(self);
+    }
     self.UI->SetActive(true);
 }
 

@@ -23,9 +23,13 @@ struct UISettingComponent final : Entity, IAwake<> {
     float oldTimeScale = 1;
 };
 
-/// Both do nothing when it is that way already.
 namespace UISettingComponentSystem {
 
+/// These only set the toggles; the speed follows when the popup closes.
+void OnOneSpeedBattle(const UISettingComponent& self);
+void OnTwoSpeedBattle(const UISettingComponent& self);
+
+/// Both do nothing when it is that way already.
 void ShowUI(UISettingComponent& self);
 void HideUI(const UISettingComponent& self);
 
