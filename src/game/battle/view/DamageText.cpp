@@ -1,11 +1,12 @@
 #include "game/battle/view/DamageText.h"
 
-#include "engine/core/Random.h"
 #include "engine/ui/Groups.h"
 #include "engine/ui/Text.h"
 
 namespace Kivo {
 namespace {
+
+constexpr float kSmallestScale = 0.2f;
 
 std::string Signed(int value) {
     return fmt::format("{}{}", value > 0 ? "+" : "", value);
@@ -32,10 +33,8 @@ void DamageText::InitDodge(Combat::CombatEntity& combatant) {
 void DamageText::Show(Combat::CombatEntity& combatant, const std::string& letter, const std::string& number,
                       const Font& font) {
     AttachTo(combatant, UnitAttachType::DamageText, "DamageText::Init: DamageText AttachTypeData is null.");
-    Engine::RandomStream chance(Engine::Time::FrameCount() + Owner().SiblingIndex());
-    const float aside = chance.Range(-scatter.x, scatter.x);
-    Owner().SetPosition(Owner().Position() + Vec3(aside, chance.Range(-scatter.y, scatter.y), 0));
     Owner().SetRotation(InitRotation);
+    StepClear();
 
     text = letter + number;
     if (const Handle<GameObject> glyph = glyphs.GetOrDefault(letter)) {
@@ -53,6 +52,7 @@ void DamageText::Update() {
         Owner().SetPosition(Owner().Position() + Engine::kUp * Speed * Engine::Time::DeltaTime());
         const float alpha = (StillTime + FadeOutTime - timer_) / FadeOutTime;
         Owner().GetComponent<Engine::CanvasGroup>()->alpha = Engine::Clamp01(alpha);
+        Owner().SetLocalScale(Vec3(std::max(alpha, kSmallestScale)));  // A fading outline alone looks muddy.
         if (alpha <= 0) {
             Owner().Destroy();
         }
@@ -67,11 +67,11 @@ void DamageText::Font::Describe(Engine::Fields& fields) {
 }
 
 void DamageText::Describe(Engine::Fields& fields) {
+    FighterWidget::Describe(fields);
     fields("Speed", Speed);
     fields("FadeOutTime", FadeOutTime);
     fields("StillTime", StillTime);
     fields("InitRotation", InitRotation);
-    fields("scatter", scatter);
     fields.Required("RedFont", RedFont);
     fields.Required("BlueFont", BlueFont);
     fields.Required("YellowFont", YellowFont);

@@ -4,7 +4,7 @@
 
 namespace Kivo {
 
-/// A number over a combatant. It stands still where it appeared, then rises and fades.
+/// A number over a combatant. It stands still where it appeared, then rises, shrinks and fades.
 class DamageText final : public FighterWidget {
 public:
     struct Font {
@@ -19,7 +19,6 @@ public:
     float FadeOutTime = 1;  ///< Seconds.
     float StillTime = 0.5f;
     Quat InitRotation = Engine::kNoRotation;
-    Vec2 scatter{0};  ///< How far aside and up or down it may appear, so that numbers do not cover each other.
     Font RedFont;
     Font BlueFont;
     Font YellowFont;

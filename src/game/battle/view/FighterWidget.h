@@ -12,13 +12,25 @@ public:
     Handle<GameObject> target;  ///< The combatant's model.
     Vec3 localPosition{0};      ///< From there, in the world.
 
+    void Describe(Engine::Fields& fields) override;
+
 protected:
     /// Stands the widget on that point of the combatant, facing the camera. Without such a point it warns and stands
     /// at the feet.
     void AttachTo(Combat::CombatEntity& combatant, UnitAttachType point, std::string_view warning);
 
+    /// Moves on to the first of its places where it covers no other widget, or else to where it covers least.
+    void StepClear();
+
     /// Moves along with the combatant; when that is dead or gone, destroys the widget and gives false.
     bool Follow();
+
+private:
+    /// What it hides, as the camera sees it, in world units.
+    Engine::Rect Footprint() const;
+
+    Vec2 footprintSize_{0};
+    std::vector<Vec2> places_;  ///< World units to the right and upwards in the picture, the best one first.
 };
 
 }  // namespace Kivo

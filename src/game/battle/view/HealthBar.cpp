@@ -19,6 +19,7 @@ void HealthBar::LateUpdate() {
 }
 
 void HealthBar::Describe(Engine::Fields& fields) {
+    FighterWidget::Describe(fields);
     fields.Required("bar", bar);
     fields.Required("loss", loss);
     fields.Required("warning", warning);

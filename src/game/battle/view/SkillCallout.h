@@ -6,7 +6,7 @@
 
 namespace Kivo {
 
-/// Names a skill over the health bar of its caster.
+/// Names a skill over the health bar of its caster, in place of the one before.
 class SkillCallout final : public FighterWidget {
 public:
     void Init(Combat::CombatEntity& caster, const cfg::skill::Skill& skill);
