@@ -78,21 +78,22 @@ private:
         return list[flight_.Draw(static_cast<int>(list.size()))];
     }
 
-    /// The middles of the controls that a finger can reach now.
-    static std::vector<Vec2> LiveWidgets() {
-        std::vector<Vec2> points;
+    /// The middle of any control that a finger can reach now.
+    std::optional<Vec2> LiveWidget() {
+        std::vector<Handle<Selectable>> controls;
         for (const Screens::Widget& screen : Screens::Visible()) {
-            for (const Handle<Selectable>& control : screen->GetComponentsInChildren<Selectable>()) {
-                if (!control->IsActive()) {
-                    continue;
-                }
-                const Vec2 point = control->Owner().GetComponent<RectTransform>()->ScreenRect().Center();
-                if (WidgetInput::Reaches(point, control->Owner())) {
-                    points.push_back(point);
-                }
+            std::ranges::copy_if(screen->GetComponentsInChildren<Selectable>(), std::back_inserter(controls),
+                                 [](const Handle<Selectable>& control) { return control->IsActive(); });
+        }
+        for (; !controls.empty(); controls.pop_back()) {
+            std::swap(controls[flight_.Draw(static_cast<int>(controls.size()))], controls.back());
+            GameObject& widget = controls.back()->Owner();
+            if (const Vec2 point = widget.GetComponent<RectTransform>()->ScreenRect().Center();
+                WidgetInput::Reaches(point, widget)) {
+                return point;
             }
         }
-        return points;
+        return std::nullopt;
     }
 
     Vec2 Anywhere() { return {flight_.Draw(Screen::Width()), flight_.Draw(Screen::Height())}; }
@@ -102,11 +103,11 @@ private:
         if (flight_.Draw(10) == 0) {
             return Anywhere();
         }
-        std::vector<Vec2> points = flight_.Draw(2) == 0 ? Units::InReach() : std::vector<Vec2>{};
-        if (points.empty()) {
-            points = LiveWidgets();
+        std::optional<Vec2> point = flight_.Draw(2) == 0 ? Units::AnyInReach(flight_) : std::nullopt;
+        if (!point) {
+            point = LiveWidget();
         }
-        return points.empty() ? Anywhere() : Pick(points);
+        return point ? *point : Anywhere();
     }
 
     void Tap() { flight_.Press(Aim()); }

@@ -198,14 +198,14 @@ void Carry(Flight& flight, const Name& unit, const Name& onto) {
     flight.Touch(TouchPhase::Ended, target);
 }
 
-std::vector<Vec2> InReach() {
-    std::vector<Vec2> points;
-    for (const Handle<UnitBehaviour>& touchable : Scenes::FindAll<UnitBehaviour>()) {
-        if (const std::optional<Vec2> point = PointOn(touchable->Owner())) {
-            points.push_back(*point);
+std::optional<Vec2> AnyInReach(Flight& flight) {
+    for (auto units = Scenes::FindAll<UnitBehaviour>(); !units.empty(); units.pop_back()) {
+        std::swap(units[flight.Draw(static_cast<int>(units.size()))], units.back());
+        if (const std::optional<Vec2> point = PointOn(units.back()->Owner())) {
+            return point;
         }
     }
-    return points;
+    return std::nullopt;
 }
 
 }  // namespace Pilot::Units

@@ -24,7 +24,7 @@ bool IsShown(const Name& unit);
 void Tap(Flight& flight, const Name& unit);
 void Carry(Flight& flight, const Name& unit, const Name& onto);
 
-/// For each touchable thing that is in view and uncovered, a screen point that hits it.
-std::vector<Engine::Vec2> InReach();
+/// A point at which a finger touches one of the units in view, chosen at random.
+std::optional<Engine::Vec2> AnyInReach(Flight& flight);
 
 }  // namespace Pilot::Units

@@ -25,7 +25,7 @@ void CanvasSurface::DrawRenderersOf(const GameObject& object, const View& view) 
 
     std::vector<Renderer*> renderers;
     for (const Ref<Component>& component : object.ComponentList()) {
-        auto* renderer = dynamic_cast<Renderer*>(component.Get());
+        auto* renderer = component->As<Renderer>();
         if (renderer != nullptr && renderer->IsActive()) {
             renderers.push_back(renderer);
         }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -13,6 +16,7 @@ class GameObject;
 /// How to make and copy one class of component.
 struct ComponentType {
     std::string_view name;
+    size_t index;  ///< Its own for this run, and small.
     Ref<Component> (*create)();
     Ref<Component> (*copy)(const Component&);
 };
@@ -31,6 +35,24 @@ public:
     /// The object that carries this component. Not known yet in the constructor.
     GameObject& Owner() const { return Detail::Checked(owner_); }
     const ComponentType& Type() const { return *type_; }
+
+    /// `dynamic_cast`, with the answer remembered for each class of component: widgets ask thousands of times a tick.
+    template <class T>
+    T* As() {
+        static std::vector<std::optional<ptrdiff_t>> offsets;
+        constexpr ptrdiff_t kIsNone = -1;
+        auto* const whole = static_cast<std::byte*>(dynamic_cast<void*>(this));
+
+        if (type_->index >= offsets.size()) {
+            offsets.resize(type_->index + 1);
+        }
+        std::optional<ptrdiff_t>& offset = offsets[type_->index];
+        if (!offset) {
+            T* match = dynamic_cast<T*>(this);
+            offset = match != nullptr ? reinterpret_cast<std::byte*>(match) - whole : kIsNone;
+        }
+        return *offset != kIsNone ? reinterpret_cast<T*>(whole + *offset) : nullptr;
+    }
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -97,10 +119,15 @@ struct SceneUpdate {
     static void Quit();
 };
 
+namespace Detail {
+inline size_t componentTypeCount = 0;
+}  // namespace Detail
+
 template <std::derived_from<Component> T>
 const ComponentType& ComponentTypeOf() {
-    static constexpr ComponentType kType{
+    static const ComponentType kType{
         .name = TypeName<T>(),
+        .index = Detail::componentTypeCount++,
         .create = [] { return Ref<Component>(MakeRef<T>()); },
         .copy = [](const Component& from) { return Ref<Component>(MakeRef<T>(static_cast<const T&>(from))); },
     };

@@ -126,7 +126,7 @@ public:
     template <class T>
     T* FindComponent() const {
         for (const Ref<Component>& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.Get())) {
+            if (T* match = component->As<T>()) {
                 return match;
             }
         }
@@ -200,7 +200,7 @@ private:
     template <class T>
     void CollectComponents(std::vector<Handle<T>>& matches) const {
         for (const Ref<Component>& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.Get())) {
+            if (T* match = component->As<T>()) {
                 matches.emplace_back(match);
             }
         }

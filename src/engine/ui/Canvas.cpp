@@ -25,7 +25,7 @@ Mat4 LocalMatrix(const GameObject& object) {
 Flourish::Look LookOf(const GameObject& object) {
     Flourish::Look sum;
     for (const Ref<Component>& component : object.ComponentList()) {
-        if (const auto* flourish = dynamic_cast<const Flourish*>(component.Get()); flourish && component->IsActive()) {
+        if (const auto* flourish = component->As<Flourish>(); flourish && component->IsActive()) {
             const Flourish::Look look = flourish->CurrentLook();
             sum = {sum.offset + look.offset, sum.scale * look.scale, sum.degrees + look.degrees, sum.alpha * look.alpha,
                    sum.childOffset + look.childOffset};
@@ -107,8 +107,7 @@ void Canvas::DrawWidget(const GameObject& object, Inherited inherited, Painter& 
     const bool inSight =
         !inherited.clip || !inherited.clip->Intersection(ToScreen(rect, kOverhang, inherited.toWorld)).IsEmpty();
     for (const Ref<Component>& component : object.ComponentList()) {
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.Get());
-            graphic && inSight && graphic->IsActive()) {
+        if (const auto* graphic = component->As<Graphic>(); graphic && inSight && graphic->IsActive()) {
             painter.SetClip(inherited.clip);
             painter.SetPlacement(inherited.toWorld, inherited.alpha);
             graphic->Paint(painter, rect);

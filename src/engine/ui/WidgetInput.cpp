@@ -39,7 +39,7 @@ State state;
 template <class T>
 T* FindEnabled(const GameObject& object) {
     for (const Ref<Component>& component : object.ComponentList()) {
-        if (T* match = dynamic_cast<T*>(component.Get()); match != nullptr && component->IsEnabled()) {
+        if (T* match = component->As<T>(); match != nullptr && component->IsEnabled()) {
             return match;
         }
     }
@@ -62,7 +62,7 @@ void Send(const Handle<GameObject> object, Method Handler::* method, const Args&
         return;
     }
     for (const Ref<Component>& component : std::vector(object->ComponentList())) {
-        Handler* handler = dynamic_cast<Handler*>(component.Get());
+        Handler* handler = component->As<Handler>();
         if (handler != nullptr && component->IsEnabled() && !component->IsDestroyed()) {
             Guarded([&] { (handler->*method)(args...); });
         }
