@@ -1,8 +1,10 @@
 #include "combat/core/MasterEntity.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widgets.h"
 #include "game/battle/BattleTest.h"
 #include "support/TestTables.h"
+#include "ui/battle/formation/EntryGestures.h"
 #include "ui/common/MyButton.h"
 
 namespace Kivo {
@@ -80,6 +82,25 @@ TEST_F(BattleScreens, APressBecomesLongOnlyOnTheButtonAndInGameTime) {
             button.OnPointerClick(event);
         }
         EXPECT_EQ(std::exchange(heard, {}), press.heard);
+    }
+}
+
+TEST_F(BattleScreens, ThePlainEntryGesturePlacesAChickenOnlyAfterARest) {
+    Enter();
+    Click(UIType::UIBattleHome, "sortBtn");
+    auto& gesture = *GameObject::Create("entry")->AddComponent<UIPackageItemGestureBehaviour>();
+    gesture.DomainScene = CurrentScene();
+    gesture.Hero = Player()->Player->Heros.begin()->second;
+
+    const Vec2 cell(3, 2);
+    const Vec3 place = BattleMapComponentSystem::WorldPosition(Map(), cell);
+    const Engine::PointerEvent event{.position = Vec2(Engine::Camera::Main()->WorldToScreenPoint(place))};
+    for (const auto& [milliseconds, isPlaced] : {std::pair(100, false), std::pair(300, true)}) {
+        gesture.OnPointerDown(event);
+        RunFor(milliseconds);
+        gesture.OnBeginDrag(event);
+        gesture.OnPointerUp(event);
+        EXPECT_EQ(BattleMapComponentSystem::Unit(Map(), cell) != nullptr, isPlaced);
     }
 }
 

@@ -116,6 +116,27 @@ void UIPackageItemDragBehaviour::ShowGhost(std::optional<Vec3> place) {
     }
 }
 
+void UIPackageItemGestureBehaviour::OnPointerDown(const Engine::PointerEvent& /*event*/) {
+    pressedAt_ = Engine::Time::GameTime();
+}
+
+void UIPackageItemGestureBehaviour::OnBeginDrag(const Engine::PointerEvent& /*event*/) {
+    isCarrying_ = Engine::Time::GameTime() > pressedAt_ + longPressTime;
+}
+
+void UIPackageItemGestureBehaviour::OnPointerUp(const Engine::PointerEvent& event) {
+    if (!std::exchange(isCarrying_, false)) {
+        return;
+    }
+    const Ref<UIPackageComponent> package = UIBattleHomeUtility::GetPackageUI(DomainScene);
+    Game::EventSystem().Publish(Events::GridItemEndDrag{DomainScene, Hero, CellAt(*package, event.position)});
+
+    // A refusal has had its tip already.
+    if (!UIPackageComponentSystem::GetGridItem(*package, Hero->Id)) {
+        Game::EventSystem().Publish(Events::PackageItemTouchEndDrag{DomainScene, true});
+    }
+}
+
 void RegisterEntryGestures(TypeList& types) {
     types.Add<UIPackageItemLongPressBehaviour, UIPackageItemDragBehaviour>();
     types.Add<GridItemLongPressEvent, GridItemLongPressUpEvent>();

@@ -4,7 +4,7 @@
 #include "framework/Game.h"
 #include "game/player/Hero.h"
 
-// Both behaviours are on every entry of the package. They publish the events of FormationEvents.h.
+// Touches on the entries of the package, published as the events of FormationEvents.h. Every entry has the first two.
 namespace Kivo {
 
 struct UIPackageComponent;
@@ -49,6 +49,24 @@ private:
     Weak<UIPackageComponent> package_;  ///< Set while it is lifted.
     Ref<Infos::Hero> hero_;
     Handle<GameObject> ghost_;
+};
+
+/// A plainer stand-in for those two, with nothing to see on the way: rest the finger, then drag to a cell.
+class UIPackageItemGestureBehaviour final : public Engine::Component,
+                                            public Engine::PressHandler,
+                                            public Engine::DragHandler {
+public:
+    Weak<Scene> DomainScene;
+    Ref<Infos::Hero> Hero;
+    float longPressTime = 0.2f;  ///< Seconds of game time.
+
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+    void OnBeginDrag(const Engine::PointerEvent& event) override;
+    void OnPointerUp(const Engine::PointerEvent& event) override;
+
+private:
+    double pressedAt_ = 0;
+    bool isCarrying_ = false;
 };
 
 void RegisterEntryGestures(TypeList& types);
