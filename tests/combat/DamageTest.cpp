@@ -1,4 +1,5 @@
 #include "FightTest.h"
+#include "combat/core/Chance.h"
 
 namespace Fraymo::Combat {
 namespace {
@@ -20,6 +21,70 @@ TEST(FloatNumeric, AppliesItsFourStacksInOrder) {
     numeric.AddPctAddModifier(half);
     numeric.RemovePctAddModifier(half);
     EXPECT_EQ(numeric.Value, 209);
+
+    // The final percentage scales the final bonus too.
+    FloatNumeric power;
+    power.SetBase(1000);
+    power.AddPctAddModifier(MakeRef<FloatModifier>(10));
+    EXPECT_EQ(power.Value, 1100);
+    power.AddFinalPctAddModifier(MakeRef<FloatModifier>(-50));
+    EXPECT_EQ(power.Value, 550);
+    power.AddFinalAddModifier(MakeRef<FloatModifier>(100));
+    EXPECT_EQ(power.Value, 600);
+}
+
+TEST(HealthPoint, StaysBetweenNothingAndItsMaximum) {
+    HealthPoint health;
+    health.SetMaxValue(100);
+    health.Reset();
+    health.Minus(37);
+    EXPECT_FLOAT_EQ(health.Percent(), 0.63f);
+    health.Minus(500);
+    EXPECT_EQ(health.Value, 0);
+    health.Add(500);
+    EXPECT_EQ(health.Value, 100);
+
+    health.SetMaxValue(80);
+    EXPECT_FALSE(health.IsFull());
+    health.Add(0);
+    EXPECT_EQ(health.Value, 80);
+
+    health.SetMaxValue(101);
+    EXPECT_EQ(health.PercentHealth(50), 50);
+}
+
+// The edges of the rolls are part of the game's balance, odd as some of them are.
+TEST(Chance, EachKindOfRollHasItsOwnEdges) {
+    const auto successes = [](const std::function<bool()>& roll) {
+        Engine::Random::Seed(7);
+        int count = 0;
+        for (int i = 0; i < 2000; ++i) {
+            count += roll() ? 1 : 0;
+        }
+        return count;
+    };
+    enum Expect { Never, Sometimes, Always };
+    const struct {
+        const char* roll;
+        std::function<bool()> draw;
+        Expect expect;
+    } cases[] = {
+        {"attribute 0.01", [] { return Chance::Roll(0.01f); }, Never},
+        {"attribute 0.011", [] { return Chance::Roll(0.011f); }, Sometimes},
+        {"attribute 1", [] { return Chance::Roll(1); }, Sometimes},
+        {"attribute 1.01", [] { return Chance::Roll(1.01f); }, Always},
+        {"trigger 0%", [] { return Chance::Triggers("0%"); }, Never},
+        {"trigger 1%", [] { return Chance::Triggers("1%"); }, Sometimes},
+        {"trigger 100%", [] { return Chance::Triggers("100%"); }, Always},
+        {"effect -1%", [] { return Chance::Applies("-1%"); }, Never},
+        {"effect 0%", [] { return Chance::Applies("0%"); }, Sometimes},
+        {"effect 99%", [] { return Chance::Applies("99%"); }, Always},
+    };
+    for (const auto& row : cases) {
+        const int count = successes(row.draw);
+        const Expect seen = count == 0 ? Never : count == 2000 ? Always : Sometimes;
+        EXPECT_EQ(seen, row.expect) << row.roll << ": " << count;
+    }
 }
 
 TEST_F(DamageTest, ABasicAttackRoundsUpAtEveryStep) {
