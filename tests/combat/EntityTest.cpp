@@ -1,4 +1,5 @@
 #include "FightTest.h"
+#include "combat/core/EntityComponents.h"
 #include "combat/core/MasterEntity.h"
 #include "combat/core/WorkFlow.h"
 
@@ -35,6 +36,32 @@ TEST_F(EntityTest, TheLatestIsUpdatedFirstAndChildrenAreDestroyedLastToFirst) {
 
     EXPECT_THAT(log, ElementsAre("update young", "update old", "update parent", "destroy parent", "destroy young",
                                  "destroy old"));
+}
+
+TEST_F(EntityTest, TheSceneMirrorsTheTreeAndEachComponent) {
+    const auto views = [](const Entity& entity) {
+        std::vector<std::string> types;
+        for (const Ref<Engine::Component>& component :
+             entity.GetComponent<GameObjectComponent>()->Mirror->ComponentList()) {
+            if (const auto* view = component->As<ComponentView>()) {
+                types.push_back(view->Type.substr(view->Type.rfind(':') + 1));
+            }
+        }
+        return types;
+    };
+    std::vector<std::string> log;
+    const auto parent = Entity::Create<Noisy>(&log, "parent");
+    const auto child = parent->CreateChild<Noisy>(&log, "child");
+    const Handle<GameObject> mirror = parent->GetComponent<GameObjectComponent>()->Mirror;
+
+    EXPECT_THAT(mirror->name, testing::EndsWith("Noisy: parent"));
+    EXPECT_EQ(child->GetComponent<GameObjectComponent>()->Mirror->Parent(), mirror.Get());
+    EXPECT_THAT(views(*child), ElementsAre("Noisy", "GameObjectComponent", "UpdateComponent"));
+    child->RemoveComponent<UpdateComponent>();
+    EXPECT_THAT(views(*child), ElementsAre("Noisy", "GameObjectComponent"));
+
+    Entity::Destroy(*parent);
+    EXPECT_FALSE(mirror);
 }
 
 TEST_F(EntityTest, AListenerMayRemoveAnOlderOneWhileAnActionPointIsWalked) {

@@ -48,6 +48,9 @@ public:
 
     bool Disable() const { return !Enable; }
 
+    /// The name of its class; empty until it is added.
+    std::string_view TypeName() const { return type_ != nullptr ? type_->name : std::string_view(); }
+
     bool Enable = true;
 
 private:

@@ -18,7 +18,15 @@ public:
     OrderedMap<const TypeTag*, ListenerList<const void*>> Event2ActionLists;
 };
 
-/// Mirrors its entity as an empty scene object, so that the combat tree shows when the scene is inspected.
+/// Stands on an entity's mirror for one of the entity's components.
+class ComponentView final : public Engine::Component {
+public:
+    std::string Type;
+    Weak<Fraymo::Component> Component;
+};
+
+/// Mirrors its entity as a scene object with a view of each of its components, so that the combat tree shows when the
+/// scene is inspected.
 class GameObjectComponent final : public Component {
 public:
     void Setup();
