@@ -11,7 +11,7 @@ struct UISelectChapterComponentAwakeSystem final : AwakeSystem<UISelectChapterCo
     void Awake(UISelectChapterComponent& self) override {
         self.UI = ScreenKeys(self).Require("chooseChapter");
         self.Chapters = KeysOf(*self.UI).Require("chapters");
-        Engine::OnClick(KeysOf(*self.UI).Require("returnBtn"), self, UISelectChapterComponetSystem::HideUI);
+        Engine::OnClick(KeysOf(*self.UI).Require("returnBtn"), self, UISelectChapterComponetSystem::OnBackHome);
     }
 };
 
@@ -30,6 +30,10 @@ void UISelectChapterComponetSystem::ShowUI(const UISelectChapterComponent& self)
 
 void UISelectChapterComponetSystem::HideUI(const UISelectChapterComponent& self) {
     self.UI->SetActive(false);
+}
+
+void UISelectChapterComponetSystem::OnBackHome(const UISelectChapterComponent& self) {
+    HideUI(self);
 }
 
 void RegisterUISelectChapter(TypeList& types) {

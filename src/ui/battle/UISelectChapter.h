@@ -15,6 +15,9 @@ namespace UISelectChapterComponetSystem {
 void ShowUI(const UISelectChapterComponent& self);
 void HideUI(const UISelectChapterComponent& self);
 
+/// Its return button.
+void OnBackHome(const UISelectChapterComponent& self);
+
 }  // namespace UISelectChapterComponetSystem
 
 void RegisterUISelectChapter(TypeList& types);

@@ -12,8 +12,8 @@ struct UISettingComponentAwakeSystem final : AwakeSystem<UISettingComponent> {
         self.OneSpeedBtn = keys.Require<Engine::Toggle>("1x");
         self.TwoSpeedBtn = keys.Require<Engine::Toggle>("2x");
         Engine::OnClick(keys.Require("quitBtn"), self, UIBattleHomeUtility::BackToMainUI);
-        Engine::OnClick(keys.Require("closeBtn"), self, UISettingComponentSystem::HideUI);
-        Engine::OnClick(keys.Require("cancelBtn"), self, UISettingComponentSystem::HideUI);
+        Engine::OnClick(keys.Require("closeBtn"), self, UISettingComponentSystem::OnClose);
+        Engine::OnClick(keys.Require("cancelBtn"), self, UISettingComponentSystem::OnClose);
     }
 };
 
@@ -51,6 +51,10 @@ void UISettingComponentSystem::HideUI(const UISettingComponent& self) {
     Engine::Time::SetTimeScale(self.oldTimeScale);
     Game::EventSystem().Publish(Events::BattleFastSetting{self.DomainScene(), self.TwoSpeedBtn->IsOn()});
     self.UI->SetActive(false);
+}
+
+void UISettingComponentSystem::OnClose(const UISettingComponent& self) {
+    HideUI(self);
 }
 
 void RegisterUISetting(TypeList& types) {

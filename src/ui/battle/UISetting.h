@@ -33,6 +33,9 @@ void OnTwoSpeedBattle(const UISettingComponent& self);
 void ShowUI(UISettingComponent& self);
 void HideUI(const UISettingComponent& self);
 
+/// Its close and cancel buttons: the fight goes on at the speed chosen.
+void OnClose(const UISettingComponent& self);
+
 }  // namespace UISettingComponentSystem
 
 void RegisterUISetting(TypeList& types);

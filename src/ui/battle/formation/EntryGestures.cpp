@@ -104,8 +104,12 @@ void UIPackageItemDragBehaviour::OnPointerUp(const Engine::PointerEvent& event) 
     }
 }
 
+void UIPackageItemDragBehaviour::ChangeActiveState(bool isActive) const {
+    Owner().GetComponent<Engine::CanvasGroup>()->alpha = isActive ? kAlphaBehindGhost : 1;
+}
+
 void UIPackageItemDragBehaviour::ShowGhost(std::optional<Vec3> place) {
-    Owner().GetComponent<Engine::CanvasGroup>()->alpha = place ? kAlphaBehindGhost : 1;
+    ChangeActiveState(place.has_value());
     if (!place) {
         Engine::Destroy(std::exchange(ghost_, nullptr));
         return;

@@ -42,6 +42,9 @@ public:
     void OnDrag(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;
 
+    /// Fades the entry while its chicken stands in the world, and brings it back.
+    void ChangeActiveState(bool isActive) const;
+
 private:
     /// Without a place, the chicken goes and the entry is back.
     void ShowGhost(std::optional<Vec3> place);
