@@ -48,7 +48,8 @@ void InitGoodsList(const UIBattleWinComponent& self, const cfg::level::Level& le
     }
 }
 
-void OnNextLevel(const UIBattleWinComponent& self) {
+/// The next button: the following level, on this scene.
+void OnBackMainUI(const UIBattleWinComponent& self) {
     const Ref<Scene> scene = self.DomainScene();
     BattleContextSystem::Reset(*scene->GetComponent<BattleContext>());
     PlayerComponentSystem::CheckUpdate(*PlayerComponentUtility::PlayerOf(self));
@@ -69,7 +70,7 @@ struct UIBattleWinComponentAwakeSystem final : AwakeSystem<UIBattleWinComponent>
         const Engine::ReferenceCollector& keys = ScreenKeys(self);
         self.goodsListView = keys.Require("goodslist");
         self.goodsItemView = keys.Require("goods_item");
-        Engine::OnClick(keys.Require("nextBtn"), self, OnNextLevel);
+        Engine::OnClick(keys.Require("nextBtn"), self, OnBackMainUI);
         Engine::OnClick(keys.Require("3xBtn"), self, OnAD);
         ShowLevelName(self);
         InitGoodsList(self, *LevelOf(self).Config);

@@ -19,43 +19,71 @@ struct UISettingComponentAwakeSystem final : AwakeSystem<UISettingComponent> {
 
 }  // namespace
 
-void UISettingComponentSystem::OnOneSpeedBattle(const UISettingComponent& self) {
-    self.OneSpeedBtn->SetOnWithoutNotify(true);
-    self.TwoSpeedBtn->SetOnWithoutNotify(false);
-}
+namespace UISettingComponentSystem {
+namespace {
 
-void UISettingComponentSystem::OnTwoSpeedBattle(const UISettingComponent& self) {
-    self.OneSpeedBtn->SetOnWithoutNotify(false);
-    self.TwoSpeedBtn->SetOnWithoutNotify(true);
-}
-
-void UISettingComponentSystem::ShowUI(UISettingComponent& self) {
-    if (self.UI->IsActiveSelf()) {
-        return;
-    }
+void Pause(UISettingComponent& self) {
     self.oldTimeScale = Engine::Time::TimeScale();
     Engine::Time::SetTimeScale(0);
+}
 
+/// The toggles show the speed that the fight had.
+void Init(const UISettingComponent& self) {
     if (self.oldTimeScale == 1) {
         OnOneSpeedBattle(self);
     } else {
         OnTwoSpeedBattle(self);
     }
+}
+
+void Continue(const UISettingComponent& self) {
+    if (Engine::Time::TimeScale() != self.oldTimeScale) {
+        Engine::Time::SetTimeScale(self.oldTimeScale);
+    }
+}
+
+void Show(const UISettingComponent& self) {
     self.UI->SetActive(true);
 }
 
-void UISettingComponentSystem::HideUI(const UISettingComponent& self) {
-    if (!self.UI->IsActiveSelf()) {
-        return;
-    }
-    Engine::Time::SetTimeScale(self.oldTimeScale);
+/// Hands the chosen speed to the fight screen.
+void Hide(const UISettingComponent& self) {
     Game::EventSystem().Publish(Events::BattleFastSetting{self.DomainScene(), self.TwoSpeedBtn->IsOn()});
     self.UI->SetActive(false);
 }
 
-void UISettingComponentSystem::OnClose(const UISettingComponent& self) {
-    HideUI(self);
+}  // namespace
+
+void OnOneSpeedBattle(const UISettingComponent& self) {
+    self.OneSpeedBtn->SetOnWithoutNotify(true);
+    self.TwoSpeedBtn->SetOnWithoutNotify(false);
 }
+
+void OnTwoSpeedBattle(const UISettingComponent& self) {
+    self.OneSpeedBtn->SetOnWithoutNotify(false);
+    self.TwoSpeedBtn->SetOnWithoutNotify(true);
+}
+
+void ShowUI(UISettingComponent& self) {
+    if (!self.UI->IsActiveSelf()) {
+        Pause(self);
+        Init(self);
+        Show(self);
+    }
+}
+
+void HideUI(const UISettingComponent& self) {
+    if (self.UI->IsActiveSelf()) {
+        OnClose(self);
+    }
+}
+
+void OnClose(const UISettingComponent& self) {
+    Continue(self);
+    Hide(self);
+}
+
+}  // namespace UISettingComponentSystem
 
 void RegisterUISetting(TypeList& types) {
     types.Add<UISettingComponentAwakeSystem>();

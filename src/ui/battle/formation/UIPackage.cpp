@@ -64,13 +64,33 @@ Ref<GridItem> MakeGridItem(const UIPackageComponent& self, const Ref<Infos::Hero
 }
 
 /// The highest first, and of equals the oldest.
-void SortItems(UIPackageComponent& self) {
-    const auto value = self.OrderType == SortOrder::Level ? &GridItem::Level : &GridItem::TotalFight;
+void SortBy(UIPackageComponent& self, int GridItem::* value) {
     std::ranges::sort(self.GridItems, {},
                       [value](const Ref<GridItem>& item) { return std::pair(-(*item.*value), item->Id); });
+}
+
+void SortByLevel(UIPackageComponent& self) {
+    SortBy(self, &GridItem::Level);
+}
+
+void SortByFight(UIPackageComponent& self) {
+    SortBy(self, &GridItem::TotalFight);
+}
+
+/// The views follow the list, after the template.
+void ResortGridItemView(const UIPackageComponent& self) {
     for (const Ref<GridItem>& item : self.GridItems) {
         item->UI->SetAsLastSibling();
     }
+}
+
+void SortItems(UIPackageComponent& self) {
+    if (self.OrderType == SortOrder::Level) {
+        SortByLevel(self);
+    } else {
+        SortByFight(self);
+    }
+    ResortGridItemView(self);
 }
 
 void RefreshEmptyNote(const UIPackageComponent& self) {

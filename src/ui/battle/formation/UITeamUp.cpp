@@ -26,7 +26,7 @@ void MoveCamera(const UITeamUpComponent& self, CameraState state) {
 }
 
 /// Also ends the drag that another finger may have under way.
-void Close(const UITeamUpComponent& self) {
+void Hide(const UITeamUpComponent& self) {
     self.GetParent<UI>()->Hide();
     MapIndicatorComponentSystem::HideAll(MapIndicatorComponentSystem::Of(self));
     UIHelper::Remove(self.DomainScene(), UIType::UIBattleArray);
@@ -35,7 +35,7 @@ void Close(const UITeamUpComponent& self) {
 void BackToHomeUI(const UITeamUpComponent& self) {
     MoveCamera(self, CameraState::InitTeam);
     UIBattleHomeUtility::ShowHomeUI(self.DomainScene());
-    Close(self);
+    Hide(self);
 }
 
 void RecallTeam(const UITeamUpComponent& self) {
@@ -59,7 +59,7 @@ void RecallTeam(const UITeamUpComponent& self) {
 void BeginBattle(const UITeamUpComponent& self) {
     const Ref<Scene> scene = self.DomainScene();
     if (UIBattleHomeUtility::CheckTeam(scene)) {
-        Close(self);
+        Hide(self);
         Game::EventSystem().Publish(Events::BattleStart{scene});
     }
 }
