@@ -4,6 +4,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/battle/BattleTest.h"
 #include "support/TestTables.h"
+#include "ui/battle/UISetting.h"
 #include "ui/battle/formation/EntryGestures.h"
 #include "ui/common/MyButton.h"
 
@@ -49,6 +50,34 @@ TEST_F(BattleScreens, TheChapterShowsTheFirstRewardOfEachLevelStillToBeWon) {
     Player()->Player->MainLine.levelId = 10;
     Enter();
     EXPECT_EQ(LevelEntry(10), "check gold ");
+}
+
+TEST_F(BattleScreens, ThePausePopupResumesAtTheSpeedThatWasChosenInIt) {
+    Enlist({2, 0});
+    SetOpponents({Slot(kMob, 2, 0, kDeadly)});
+    Player()->Player->isFast = true;
+    Enter();
+    StartFight();
+    const UISettingComponent& popup = *UIHelper::Find<UISettingComponent>(CurrentScene(), UIType::UIBattleing);
+    const auto press = [&](std::string_view key) {
+        KeysOf(*popup.UI).Require(key)->GetComponent<Engine::Button>()->Click();
+    };
+
+    // A second press on the pause button keeps the speed that the first one stopped.
+    Click(UIType::UIBattleing, "settingBtn");
+    Click(UIType::UIBattleing, "settingBtn");
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    EXPECT_TRUE(popup.TwoSpeedBtn->IsOn());
+    press("closeBtn");
+    EXPECT_EQ(Engine::Time::TimeScale(), 2);
+    EXPECT_TRUE(Player()->Player->isFast);
+
+    Click(UIType::UIBattleing, "settingBtn");
+    UISettingComponentSystem::OnOneSpeedBattle(popup);
+    press("cancelBtn");
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(Player()->Player->isFast);
+    EXPECT_FALSE(popup.UI->IsActiveSelf());
 }
 
 TEST_F(BattleScreens, APressBecomesLongOnlyOnTheButtonAndInGameTime) {
