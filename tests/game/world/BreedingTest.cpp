@@ -30,6 +30,9 @@ struct Breeding : FarmTest {
 
 TEST_F(Breeding, AChickenGoesInAndAnEggRipensAndHatches) {
     ASSERT_TRUE(MatchFull(Match(), *Chicken()));
+    const Handle<GameObject> line = Farm::TemplateOf(*Chicken()).Line;
+    EXPECT_TRUE(line->IsActiveSelf());
+    EXPECT_EQ(line->GetComponent<Engine::LineRenderer>()->points.size(), 2);
     EXPECT_FALSE(MatchFull(Match(), *Chicken(2)));
     EXPECT_FALSE(MatchFull(Match(1), *Chicken()));
     EXPECT_FALSE(CancelMatch(Match()));
@@ -41,6 +44,7 @@ TEST_F(Breeding, AChickenGoesInAndAnEggRipensAndHatches) {
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Egg(kEgg)); }));
     EXPECT_TRUE(StandsFree(*Chicken()));
     EXPECT_FALSE(Chicken()->GetComponent<LineFlagComponent>());
+    EXPECT_FALSE(line->IsActiveSelf());
     EXPECT_EQ(Coop()->state, UnitState::Match);
 
     HatchComponentSystem::Hatch(Hatching());

@@ -28,6 +28,7 @@ struct LineFlagComponentAwakeSystem final : AwakeSystem<LineFlagComponent, Handl
         self.target = target;
         self.line = Farm::TemplateOf(Farm::UnitOf(self)).Line->GetComponent<Engine::LineRenderer>();
         Draw(self);
+        self.line->Owner().SetActive(true);
     }
 };
 
@@ -39,6 +40,7 @@ struct LineFlagComponentDestroySystem final : DestroySystem<LineFlagComponent> {
     void Destroy(LineFlagComponent& self) override {
         if (self.line) {
             self.line->points.clear();
+            self.line->Owner().SetActive(false);
         }
     }
 };
