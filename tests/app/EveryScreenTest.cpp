@@ -76,6 +76,10 @@ private:
 
 // A missing key is a logged error, which fails the test.
 TEST_F(EveryScreen, OpensWithAllItsKeysAndGlyphs) {
+    // Each has a creator of its own, so a screen left out of the registry is missed here.
+    constexpr size_t kScreens = 29;
+    ASSERT_EQ(UIEventComponent::Instance->UIEvents.size(), kScreens);
+
     std::vector<std::string> ofTheArena;
     for (const auto& [name, creator] : UIEventComponent::Instance->UIEvents) {
         if (name.starts_with("UIBattle")) {
