@@ -8,7 +8,7 @@
 namespace Kivo {
 namespace {
 
-/// How much of the way from this level to the next the player has come.
+/// How much of the way from the level of `rank` to the next the player has come.
 float ProgressPast(const Infos::Player& player, const cfg::rank::Rank& rank) {
     if (player.Level != rank.Id || rank.Exp <= 0) {
         return player.Level >= rank.Id ? 1 : 0;
@@ -24,7 +24,12 @@ void ShowRow(const UIPlayerUpComponent& self, int level) {
     const Engine::ReferenceCollector& keys = Engine::KeysOf(*self.rows.at(level));
     Engine::SetText(keys.Require("level"), level);
     Engine::SetText(keys.Require("reward"), rank.Diamon);
-    keys.Require<Engine::Image>("progress")->SetFillAmount(ProgressPast(*player.Player, rank));
+    // The track climbs from the level below to this one.
+    const auto below = PlayerLevelConfigUtility::GetConfig(level - 1);
+    keys.Require("track")->SetActive(static_cast<bool>(below));
+    if (below) {
+        keys.Require<Engine::Image>("progress")->SetFillAmount(ProgressPast(*player.Player, *below));
+    }
     keys.Require("claim")->SetActive(!claimed && level <= player.Player->Level);
     keys.Require("claimed")->SetActive(claimed);
     keys.Require("locked")->SetActive(level > player.Player->Level);
