@@ -12,11 +12,14 @@
 #include "game/battle/MapOptions.h"
 #include "game/unit/StaticObjects.h"
 #include "support/EngineTest.h"
+#include "view/model/Bones.h"
 #include "view/model/HoleTemplate.h"
 
 namespace {
 
 using namespace Engine;
+
+constexpr std::array kSkeletons{"basic", "cursed_cube", "cursed_sphere", "cursed_pyramid"};
 
 /// How high a chicken is carried, and how many may be out at once.
 constexpr float kCarryHeight = 1;
@@ -126,7 +129,7 @@ TEST_F(Shipped, EveryCellOfTheArenaIsWalkableGroundAndInEveryView) {
 }
 
 TEST_F(Shipped, AChickenReturnsToItsPoseAfterEveryOneShotButDeath) {
-    for (const char* skeleton : {"basic", "cursed_cube", "cursed_sphere", "cursed_pyramid"}) {
+    for (const char* skeleton : kSkeletons) {
         const auto animator = Make(std::string("Skeletons/") + skeleton)->GetComponent<Animator>();
         animator->SetInteger("State", 1);
         animator->SetInteger("State1", 101);
@@ -137,6 +140,17 @@ TEST_F(Shipped, AChickenReturnsToItsPoseAfterEveryOneShotButDeath) {
             RunFor(1200);
             EXPECT_EQ(animator->CurrentState(), state == "Die" ? "Die" : "Run");
         }
+    }
+}
+
+TEST_F(Shipped, EverySkeletonHasAChestBelowItsFaceForEffectsToHoldOnTo) {
+    for (const char* skeleton : kSkeletons) {
+        const Handle<GameObject> model = Make(std::string("Skeletons/") + skeleton);
+        const Handle<GameObject> chest = model->GetComponent<Kivo::Bones>()->Get(Kivo::UnitAttachType::Bone05);
+        const Handle<GameObject> face = model->GetComponent<Kivo::Bones>()->Get(Kivo::UnitAttachType::Bone01);
+        ASSERT_TRUE(chest && face) << skeleton;
+        EXPECT_GT(chest->Position().y, model->Position().y) << skeleton;
+        EXPECT_LT(chest->Position().y, face->Position().y) << skeleton;
     }
 }
 
