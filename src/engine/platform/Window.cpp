@@ -26,6 +26,9 @@ void StartVideo(bool offScreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // On X11 a GL driver that fails to load raises an X error, which ends the process before we can say why. EGL
+    // reports the failure instead.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (offScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
