@@ -1,5 +1,6 @@
 #include "FightTest.h"
 #include "combat/ability/HomingTasks.h"
+#include "combat/movement/Knockback.h"
 #include "combat/skill/SkillSearchTarget.h"
 #include "combat/skill/SpellAction.h"
 #include "combat/skill/SpellComponent.h"
@@ -176,6 +177,30 @@ TEST_F(SkillTest, TwoExecutionsOfOneSkillBothRunToTheirEnd) {
     EXPECT_EQ(Lost(near) + Lost(far), 20);
 }
 
+TEST_F(SkillTest, AnAreaCastWithoutAWindUpKeepsTheOthersOutUntilItIsOver) {
+    AddTimeline("TargetFly");
+    Engine::Assets::Add("Skills/SkillExecution_2", Engine::Assets::LoadAny("Skills/SkillExecution_1"));
+    const auto teachArea = [this](int id, int windUpMs) -> SkillAbility& {
+        return Teach(fmt::format(R"("Id": {}, "TargetSelectType": "CircleAreaSelect", "PointerSelectOriginType": "Self",
+            "CircleAreaRadius": 10, "SkillExecutionAsset": "Skills/SkillExecution_{}", "AnimationPreSpellTime": {})",
+                                 id, id, windUpMs));
+    };
+
+    {
+        const Testing::ExpectedLog log;
+        teachArea(1, 0).Fire();
+        RunFor(2000);
+        EXPECT_EQ(log.warnings, std::vector<std::string>{"CurrentSkillExecution is not null."});
+    }
+    EXPECT_EQ(Lost(near), 10);
+    EXPECT_EQ(Lost(far), 0);
+
+    teachArea(2, 300).Fire();
+    RunFor(2500);
+    EXPECT_EQ(Lost(near), 20);
+    EXPECT_EQ(Lost(far), 10);
+}
+
 TEST_F(SkillTest, ShadowStrikesStayWithTheLastTargetAndTheCasterTakesNoDamage) {
     TeachShadowStrikes().Fire();
 
@@ -215,6 +240,26 @@ TEST_F(SkillTest, ALeapArcsOverTheFieldAndLandsBesideItsTarget) {
     EXPECT_EQ(hero.Position.y, 0);
     EXPECT_NEAR(hero.Position.z, 6.03f - 2 * hero.Radius(), 1e-3);
     EXPECT_EQ(Lost(near), 0);
+}
+
+TEST_F(SkillTest, APushGoesStraightAwayAtItsPaceAndStopsAtTheEdgeOfTheField) {
+    near.ModelObject->SetPosition({1, 0, 0});
+    RunFor(20);
+    near.State = far.State = States::Seeking;
+    hero.KnockbackActionAbility->Push({near, far}, 3, 0.5f);
+
+    RunFor(250);
+    const Vec3 halfWay = near.ModelPosition();
+    EXPECT_NEAR(glm::distance(halfWay, {1, 0, 0}), 1.5f, 0.15f);
+    EXPECT_NEAR((halfWay.x - 1) / halfWay.z, 1 / 3.0f, 1e-3);
+    EXPECT_EQ(halfWay.y, 0);
+    EXPECT_EQ(far.State, States::Idle);
+    EXPECT_LE(far.Position.z, kField.max.y);
+    EXPECT_GT(far.Position.z, kField.max.y - 0.15f);
+
+    RunFor(500);
+    EXPECT_NEAR(glm::distance(near.ModelPosition(), {1, 0, 0}), 3, 0.15f);
+    EXPECT_EQ(near.State, States::Idle);
 }
 
 TEST_F(SkillTest, AThrowStaysInsideTheField) {
