@@ -48,6 +48,7 @@ std::filesystem::path BakedAssets();
 
 // The areas, each in the folder of its name.
 void App(Suite& suite);
+void Bake(Suite& suite);
 void Battle(Suite& suite);
 void Framework(Suite& suite);
 void Player(Suite& suite);

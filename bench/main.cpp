@@ -5,8 +5,8 @@
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(Bench::Suite&)> areas{
-        {"app", Bench::App},     {"battle", Bench::Battle}, {"framework", Bench::Framework}, {"player", Bench::Player},
-        {"world", Bench::World}, {"render", Bench::Render}, {"screens", Bench::Screens},
+        {"app", Bench::App},       {"bake", Bench::Bake},   {"battle", Bench::Battle}, {"framework", Bench::Framework},
+        {"player", Bench::Player}, {"world", Bench::World}, {"render", Bench::Render}, {"screens", Bench::Screens},
     };
 
     CLI::App app("Measures Kivo against its speed targets. The exit status is 1 when one is missed.");
