@@ -5,6 +5,18 @@
 #include "framework/task/ThreadSynchronizationContext.h"
 
 namespace Kivo {
+namespace {
+
+/// Waits for the start-up to finish. Its failure is written to the log and goes no further.
+DromTask<> StartAsync() {
+    try {
+        co_await Game::EventSystem().PublishAsync(EventType::AppStart{});
+    } catch (const std::exception& error) {
+        Log::Error(error);
+    }
+}
+
+}  // namespace
 
 void Init::Launch(const TypeList& types) {
     Game::EventSystem().Add(types);
@@ -20,7 +32,7 @@ void Init::Awake() {
 }
 
 void Init::Start() {
-    Game::EventSystem().PublishAsync(EventType::AppStart{}).Coroutine();
+    StartAsync().Coroutine();
 }
 
 void Init::Update() {

@@ -54,6 +54,10 @@ struct Tables {
     Table<skillrepalce::SkillReplace> TbSkillReplace;
     Table<skillNoshow::SkillNoShow> TbskillNoshow;
 
+    /// Would hand `translate` (text key, text -> translated text) to every row. No row holds a text of its own, only
+    /// language ids, so nothing changes.
+    void TranslateText(const std::function<std::string(const std::string&, const std::string&)>& /*translate*/) const {}
+
     /// Calls `visit(file, table)` for every table, in load order.
     void ForEach(auto&& visit) {
         visit("item_tbitem", TbItem);
