@@ -194,6 +194,44 @@ TEST_F(HomeScreen, TheHatchPopupGoesOnWhenTheEggNeverCracks) {
     EXPECT_FALSE(IsOpen(UIType::UIHatchSuc));
 }
 
+TEST_F(HomeScreen, TheHatchPopupMarksMutatedPartsAndListsTheSuitsThatTheChickenWears) {
+    // The suits are shown as they are counted: whole, or half with the rest of another.
+    const auto suitsOf = [this](std::array<int, 4> parts) {
+        Infos::PartMap slots;
+        for (const int slot : PartType::kSlots) {
+            slots[slot] = {.Id = parts.at(slot - PartType::Head), .Mutation = slot == PartType::Wing};
+        }
+        const auto chicken = PlayerComponentSystem::AddNewHero(*Player(), 1, slots);
+        Game::EventSystem().Publish(Events::PlayHatchSuc{CurrentScene(), chicken->Id, false});
+        const auto popup = UIHelper::Find<UIHatchSucComponent>(CurrentScene(), UIType::UIHatchSuc);
+        for (int waited = 0; !popup->result->IsActiveSelf() && waited < 100; ++waited) {
+            RunFor(50);
+        }
+        Click(popup->ReturnButton);  // Shows at once what has not appeared yet.
+
+        std::vector<std::string> shown;
+        for (const Handle<GameObject>& cell : popup->partCells) {
+            EXPECT_TRUE(cell->IsActiveSelf());
+            const bool mutated = KeysOf(*cell).Require("aberrance")->Find("icon")->IsActiveSelf();
+            EXPECT_EQ(mutated, cell == popup->partCells[PartType::Wing - PartType::Head]);
+        }
+        for (int row = 0; row < popup->suitList->ChildCount(); ++row) {
+            if (const Handle<GameObject> item = popup->suitList->Child(row); item->IsActiveSelf()) {
+                shown.push_back(TextOf(KeysOf(*item).Require("name")) + TextOf(KeysOf(*item).Require("num")));
+            }
+        }
+        EXPECT_EQ(popup->suit->IsActiveSelf(), !shown.empty());
+        Click(popup->ReturnButton);
+        RunFor(1);
+        return shown;
+    };
+    const auto suit = [](int id) { return Language::GetString(ChickenConfigUtility::GetConfig(id)->Name); };
+
+    EXPECT_EQ(suitsOf({101, 102, 103, 104}), std::vector{suit(1) + "(4/4)"});
+    EXPECT_EQ(suitsOf({101, 102, 203, 204}), (std::vector{suit(1) + "(2/4)", suit(2) + "(2/4)"}));
+    EXPECT_EQ(suitsOf({101, 202, 303, 404}), std::vector<std::string>{});
+}
+
 TEST_F(HomeScreen, DraggingTheGroundPansUntilTheFingerRests) {
     const Vec2 start = OnScreen(Coop(1).Position());
     const float before = CameraX();
