@@ -14,6 +14,7 @@ namespace {
 
 void Hide(UIHomeFullMatchComponent& self) {
     self.UI->SetActive(false);
+    self.coopID = 0;
 }
 
 void OnConfirm(UIHomeFullMatchComponent& self) {
