@@ -83,6 +83,10 @@ float FightAttrsCalc::AttrValue(const Infos::AttributeMap& attrs, int id) {
     return found != attrs.end() ? found->second.Value : 0.0f;
 }
 
+float FightAttrsCalc::GetAttrValue(const Infos::AttributeMap& attrs, int id) {
+    return AttrValue(attrs, id);
+}
+
 float FightAttrsCalc::AttrFactor(int id) {
     return AttributesConfigUtility::GetFightFactor(id);
 }

@@ -35,6 +35,7 @@ int TotalFight(const Infos::AttributeMap& attrs);
 
 /// 0 for an attribute that is not there.
 float AttrValue(const Infos::AttributeMap& attrs, int id);
+float GetAttrValue(const Infos::AttributeMap& attrs, int id);
 
 /// The attribute's weight in the fight power.
 float AttrFactor(int id);

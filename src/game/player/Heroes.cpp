@@ -40,6 +40,10 @@ void InitHero(const PlayerComponent& self, Hero& hero) {
     InitHeroSkill(hero);
     InitHeroAttrs(hero);
     InitHeroCurseValue(hero);
+    InitHeroFight(self, hero);
+}
+
+void InitHeroFight(const PlayerComponent& self, Hero& hero) {
     hero.TotalFight = FightAttrsCalc::TotalFight(self, hero);
 }
 

@@ -14,6 +14,9 @@ namespace Kivo::PlayerComponentSystem {
 /// Derives all that follows from the parts, up to the fight power (see Derivation.h).
 void InitHero(const PlayerComponent& self, Infos::Hero& hero);
 
+/// The last step of `InitHero`: the fight power, with the part levels that the player has reached.
+void InitHeroFight(const PlayerComponent& self, Infos::Hero& hero);
+
 /// Makes and stores a chicken with its DNA and collections. The caller chooses an unused id.
 Ref<Infos::Hero> AddHeroImpl(PlayerComponent& self, int id, int eggConfigId, std::vector<int> parents,
                              Infos::PartMap parts);
