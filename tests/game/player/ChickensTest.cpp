@@ -62,6 +62,15 @@ TEST_F(Chickens, DnaAndCollectionsCountWhatIsNew) {
     EXPECT_EQ(counts(11), std::pair(3, 2));
     EXPECT_EQ(counts(12), std::pair(3, 1));
     EXPECT_EQ(counts(14), std::pair(1, 1));
+    EXPECT_EQ(CollectionHelper::GetMutationCount(*record->Collections.at(12)), 3);
+    AddCollection(*player, 12, 2);
+    EXPECT_EQ(counts(12), std::pair(5, 3));
+}
+
+TEST_F(Chickens, TheDebugPanelsChickenIsAnnouncedAtOnceAndEarnsNothing) {
+    EXPECT_EQ(AddHero(*player, 21, 22, 23, 24)->Id, 2);
+    EXPECT_THAT(TakeEvents(), ElementsAre("goods 2 +0"));
+    EXPECT_EQ(std::pair(record->Exp, player->updateFlag.Hero), std::pair(0, false));
 }
 
 TEST_F(Chickens, AnUpgradeStrengthensAllWhoWearTheModel) {

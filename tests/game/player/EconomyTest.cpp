@@ -16,6 +16,11 @@ TEST_F(Economy, SpendingIsRefusedWhenShortAndEmptiesTheEntry) {
     EXPECT_EQ(GetGoods(*player, GOLD), 100);
     EXPECT_TRUE(DelGoods(*player, GOLD, 100));
     EXPECT_FALSE(record->GoodsDic.contains(GOLD));
+
+    CheckUpdate(*player);
+    AddGoods(*player, GOLD, 0);
+    EXPECT_TRUE(record->GoodsDic.contains(GOLD));
+    EXPECT_TRUE(player->updateFlag.Resouces.empty());
 }
 
 TEST_F(Economy, ExperiencePassesSeveralLevelsAndStopsAtTheTop) {
@@ -66,6 +71,15 @@ TEST_F(Economy, IdleGoldStopsAtItsCapAndIgnoresAClockSetBack) {
         CountOnlineReward(*player);
     }
     EXPECT_EQ(record->OnlineReward.CountGold, 8 * 60 * 3);
+}
+
+TEST_F(Economy, WithoutALevelRowTheMinutesPassWithoutGold) {
+    record->MainLine.levelId = 99;
+    Skip(150);
+    const Earnings earnings = PlayerUtility::GetEarnings(*player);
+    EXPECT_EQ(std::tuple(earnings.hasLevel, earnings.timeMinus, earnings.goldNum), std::tuple(false, 2, 0));
+    GetOnlineReward(*player);
+    EXPECT_EQ(std::pair(PlayerUtility::GetEarningsTimes(*player), GetGoods(*player, GOLD)), std::pair(0, 100));
 }
 
 TEST_F(Economy, OnlyLivingChickensTakeRoom) {

@@ -43,6 +43,9 @@ TEST_F(Eggs, TheFirstEggIsWhiteAndHatchesUnderItsOwnId) {
     const auto egg = AddEgg(*player, {1}, 3);
     EXPECT_EQ(std::tuple(egg->Id, egg->ConfigId, egg->CoopPoint, record->IncubationTimes), std::tuple(2, 1, 3, 1));
 
+    EXPECT_FALSE(EggSpeed(*player, 99));
+    EXPECT_TRUE(EggSpeed(*player, 2));
+    EXPECT_EQ(PlayerUtility::GetRemainTime(*egg), 0);
     const auto chick = AddHeroByEgg(*player, 2);
     EXPECT_EQ(chick->Id, 2);
     EXPECT_EQ(GetPartIDs(chick->Parts), (SlotIds{11, 12, 13, 34}));
@@ -107,6 +110,14 @@ TEST_F(Incubator, SecondEggWaitsUntilTheSlotIsFree) {
               std::tuple(1, 2, TimeHelper::ClientNowSeconds(), 0, false));
     EXPECT_EQ(IncubatorFinish(*player, 1)->Id, 3);
     EXPECT_FALSE(IncubatorFinish(*player, 1));
+}
+
+TEST_F(Incubator, ASlotWhoseEggIsLostStaysAsItIs) {
+    AddIncubatorEgg(*player, 1);
+    record->IncubatorEggs.clear();
+    const std::string before = Text();
+    EXPECT_FALSE(IncubatorFinish(*player, 1));
+    EXPECT_EQ(Text(), before);
 }
 
 TEST_F(Incubator, EggsTakeTheLowestEmptySlotAndANewSlotTakesTheOldestEgg) {

@@ -1,4 +1,5 @@
 #include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsFile.h"
 #include "game/player/Goods.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/Progress.h"
@@ -47,9 +48,24 @@ TEST_F(Saving, HappensAfterACommitAndEveryTwoMinutes) {
     EXPECT_EQ(GetString("ann"), Text());
 }
 
-TEST_F(Saving, AWriteThatFailsIsTriedAgainSoon) {
+TEST_F(Saving, AClockSetBackDelaysTheNextWriteAndOneSetAheadBringsItOn) {
+    Skip(-600);
+    Tick();
+    Skip(700);
+    Tick();
+    EXPECT_EQ(GetString("ann"), "");
+    Skip(21);
+    Tick();
+    EXPECT_EQ(GetString("ann"), Text());
+}
+
+TEST_F(Saving, AWriteThatFailsKeepsThePreviousSaveAndIsTriedAgainSoon) {
     const Testing::TemporaryFolder folder;
     Engine::Prefs::Open(folder.path);
+    EXPECT_TRUE(SaveData(*player));
+    const std::string previous = Text();
+    AddGoods(*player, ResouceIDs::GOLD, 1);
+
     // The store cannot write while a folder has the name of its journal.
     const std::filesystem::path obstacle = folder.path / "prefs.db-journal";
     std::filesystem::create_directory(obstacle);
@@ -59,6 +75,9 @@ TEST_F(Saving, AWriteThatFailsIsTriedAgainSoon) {
         Tick();
     }
     EXPECT_EQ(log.errors.size(), 1u);
+    const Testing::TemporaryFolder copy;
+    std::filesystem::copy_file(folder.path / "prefs.db", copy.path / "prefs.db");
+    EXPECT_EQ(std::get<std::string>(Engine::PrefsFile(copy.path).ReadAll().at("ann")), previous);
 
     std::filesystem::remove(obstacle);
     Skip(6);
