@@ -14,12 +14,13 @@ constexpr int kSmallFlock = 1000;
 constexpr int kLargeFlock = 10'000;
 constexpr double kLargestGrowth = 12;
 
-/// Chickens with as many skills and attributes as good ones have.
+/// Named chickens with as many skills and attributes as good ones have.
 Engine::Ref<Infos::Player> PlayerWith(int chickens) {
     Engine::RandomStream random;
     const auto player = Engine::MakeRef<Infos::Player>();
     for (int id = 1; id <= chickens; ++id) {
         Infos::Hero& hero = *Infos::FindOrAdd(player->Heros, id);
+        hero.Name = "小鸡 " + std::to_string(id);
         hero.Parents = {id - 1};
         hero.Desc = {101, 202, 303};
         for (const int slot : PartType::kSlots) {
