@@ -52,7 +52,7 @@ void Try(auto&& rule) {
     try {
         rule();
     } catch (const std::exception&) {
-        // Refused: the record stays as it was.
+        // A refusal is an answer too: the next rule goes on with the record.
     }
 }
 
