@@ -1,6 +1,7 @@
 #include "ui/battle/formation/EntryGestures.h"
 
 #include "engine/physics/Physics.h"
+#include "game/battle/grid/MapIndicator.h"
 #include "ui/battle/UIBattleHomeUtility.h"
 #include "ui/battle/formation/FormationEvents.h"
 #include "ui/battle/formation/GridGestures.h"
@@ -91,6 +92,10 @@ void UIPackageItemDragBehaviour::OnBeginDrag(const Engine::PointerEvent& /*event
 void UIPackageItemDragBehaviour::OnDrag(const Engine::PointerEvent& event) {
     if (IsAlive(package_)) {
         package_->PreviewItemHolder->SetPosition(Vec3(event.position, 0));
+        // Brought back over the package, the entry stays in it: no cell waits for it any more.
+        if (package_->UI->ContainsScreenPoint(event.position)) {
+            MapIndicatorComponentSystem::ClearHightLight(MapIndicatorComponentSystem::Of(*package_));
+        }
         Game::EventSystem().Publish(
             Events::GridItemDrag{package_->DomainScene(), hero_, CellAt(*package_, event.position)});
         ShowGhost(GroundAt(*package_, event.position));
