@@ -1,3 +1,7 @@
+#include <ctime>
+
+#include <fmt/format.h>
+
 #include "app/GameTypes.h"
 #include "bench/Suite.h"
 #include "config/Lookups.h"
@@ -27,6 +31,14 @@ public:
 private:
     static std::string Read(const std::string& name) { return Assets::Require<TextAsset>("Tables/" + name)->text; }
 };
+
+/// The CPU time of the calling thread. The renderer's own threads run beside it, so this is what the machine's load
+/// changes least.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 /// Every set in turn, in rows that are all in sight.
 void AddFlock() {
@@ -59,12 +71,19 @@ void Render(Suite& suite) {
         Gpu::Finish();
     };
     drawPicture();
+    double leastThreadMilliseconds = 0;
     const Result farm = suite.Measure([&](benchmark::State& state) {
+        const double start = ThreadMilliseconds();
         for ([[maybe_unused]] auto picture : state) {
             drawPicture();
         }
+        const double perPicture = (ThreadMilliseconds() - start) / static_cast<double>(state.iterations());
+        if (leastThreadMilliseconds == 0 || perPicture < leastThreadMilliseconds) {
+            leastThreadMilliseconds = perPicture;
+        }
     });
     suite.AtMost("the farm with 20 chickens at 540x1170", farm.milliseconds, kMostMillisecondsPerPicture, "ms");
+    fmt::print("     {:<66}{:>9.2f} ms\n", "of which the main thread's own CPU time", leastThreadMilliseconds);
 }
 
 }  // namespace Bench
