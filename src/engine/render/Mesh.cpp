@@ -34,7 +34,7 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std
       geometry_(sizeof(Vertex), VertexLayout(), Gpu::Geometry::Usage::Static) {
     Validate();
     if (!bindPoses_.empty()) {
-        skinning_ = std::ranges::all_of(vertices_, FollowsOneBone) ? Skinning::OneBone : Skinning::Blended;
+        FindSkinning();
     }
     MeasureBounds();
     PutOutlinedTrianglesFirst();
@@ -53,6 +53,19 @@ void Mesh::Validate() const {
     if (!bindPoses_.empty() && std::ranges::any_of(vertices_, hasUnknownJoint)) {
         throw std::invalid_argument("a vertex follows a joint that the skin lacks");
     }
+}
+
+/// A mesh that follows one bone throughout, as most chicken parts do, is drawn like a static one by that bone's matrix,
+/// so that the shader looks up no matrix for each vertex and a draw sends one matrix in place of all of them.
+void Mesh::FindSkinning() {
+    if (!std::ranges::all_of(vertices_, FollowsOneBone)) {
+        skinning_ = Skinning::Blended;
+        return;
+    }
+    const auto followsFirst = [&](const Vertex& vertex) { return vertex.joints[0] == vertices_.front().joints[0]; };
+    skinning_ =
+        !vertices_.empty() && std::ranges::all_of(vertices_, followsFirst) ? Skinning::Rigid : Skinning::OneBone;
+    rigidBone_ = skinning_ == Skinning::Rigid ? vertices_.front().joints[0] : 0;
 }
 
 void Mesh::MeasureBounds() {

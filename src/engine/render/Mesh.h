@@ -25,7 +25,8 @@ public:
         std::array<std::uint8_t, 4> weights{255, 0, 0, 0};
     };
 
-    enum class Skinning { None, OneBone, Blended };
+    /// `Rigid` meshes follow one bone with every vertex, and are placed by its matrix alone.
+    enum class Skinning { None, Rigid, OneBone, Blended };
 
     /// `bindPoses` take the vertices into the space of each bone; a static mesh has none. Throws when an index or a
     /// joint is out of range.
@@ -36,6 +37,8 @@ public:
     std::size_t TriangleCount() const { return indices_.size() / 3; }
     const std::vector<Mat4>& BindPoses() const { return bindPoses_; }
     Skinning GetSkinning() const { return skinning_; }
+    /// The bone that a `Rigid` mesh follows.
+    std::size_t RigidBone() const { return rigidBone_; }
 
     const Bounds& GetBounds() const { return bounds_; }
 
@@ -50,6 +53,7 @@ public:
 
 private:
     void Validate() const;
+    void FindSkinning();
     void MeasureBounds();
     void PutOutlinedTrianglesFirst();
     Gpu::Geometry& Uploaded();
@@ -59,6 +63,7 @@ private:
     std::vector<Mat4> bindPoses_;
     Ref<Mesh> fine_;
     Skinning skinning_ = Skinning::None;
+    std::size_t rigidBone_ = 0;
     std::size_t outlinedIndices_ = 0;
     Bounds bounds_;
     Gpu::Geometry geometry_;

@@ -102,6 +102,22 @@ TEST_F(Drawing, ASkinnedMeshIsDrawnAndCulledWhereItsBonesAre) {
     EXPECT_EQ(Center(), kRed);
 }
 
+TEST_F(Drawing, AMeshThatFollowsOneBoneThroughoutIsDrawnWhereThatBoneIs) {
+    std::vector<Mesh::Vertex> vertices = Square(kRed)->Vertices();
+    for (Mesh::Vertex& vertex : vertices) {
+        vertex.joints[0] = 1;
+    }
+    const auto skin = GameObject::Create("skin")->AddComponent<SkinnedMeshRenderer>();
+    skin->mesh = MakeRef<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}, std::vector<Mat4>(2, Mat4(1)));
+    ASSERT_EQ(skin->mesh->GetSkinning(), Mesh::Skinning::Rigid);
+
+    skin->bones = {GameObject::Create("aside"), GameObject::Create("centre")};
+    skin->bones[0]->SetPosition({100, 0, 0});
+    EXPECT_EQ(Center(), kRed);
+    skin->bones[1]->SetPosition({100, 0, 0});
+    EXPECT_EQ(Center(), kBlue);
+}
+
 TEST_F(Drawing, ASecondMaterialFlashesOverTheFirstOnlyWhileItHasPower) {
     const auto flash = MakeRef<Material>();
     flash->shader = Material::Shader::Rim;

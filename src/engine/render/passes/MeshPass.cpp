@@ -36,7 +36,8 @@ Gpu::Shader& UseShader(Pass pass, const PlacedMesh& placed, const View& view) {
     Gpu::Shader& shader = MeshShaders::Get(pass, placed.mesh.GetSkinning());
     shader.Use();
     shader.Set("uViewProjection", view.viewProjection);
-    shader.Set("uToWorld", placed.toWorld);
+    const bool rigid = placed.mesh.GetSkinning() == Mesh::Skinning::Rigid;
+    shader.Set("uToWorld", rigid ? placed.toWorld.subspan(placed.mesh.RigidBone(), 1) : placed.toWorld);
     shader.Set("uEye", view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.eye, 1));
     return shader;
 }

@@ -169,7 +169,7 @@ Sources SourcesOf(Pass pass) {
 }
 
 std::string Defines(Mesh::Skinning skinning) {
-    const bool isStatic = skinning == Mesh::Skinning::None;
+    const bool isStatic = skinning == Mesh::Skinning::None || skinning == Mesh::Skinning::Rigid;
     const int bonesPerVertex = skinning == Mesh::Skinning::Blended ? 4 : 1;
     return fmt::format("#define BONES_PER_VERTEX {}\n#define MATRICES {}\n#define SHADOW_MAP_SIZE {}\n",
                        isStatic ? 0 : bonesPerVertex, isStatic ? 1 : Mesh::kMaxBones, kShadowMapSize);
