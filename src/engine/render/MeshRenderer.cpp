@@ -73,7 +73,11 @@ void MeshRenderer::Draw(DrawPass pass, const View& view) {
     } else {
         for (std::size_t i = 0; i < std::max<std::size_t>(materials.size(), 1); ++i) {
             const Material& material = i == 0 || !materials[i] ? first : *materials[i];
-            if (material.IsOpaque() == (pass == DrawPass::Opaque)) {
+            if (pass == DrawPass::Outlines && material.IsOpaque()) {
+                MeshPass::DrawOutline(placed, material, view);
+            } else if (pass == DrawPass::Opaque && material.IsOpaque()) {
+                MeshPass::Draw(placed, material, view, false);
+            } else if (pass == DrawPass::Translucent && !material.IsOpaque()) {
                 MeshPass::Draw(placed, material, view);
             }
         }

@@ -14,6 +14,7 @@ class QuadBatch;
 enum class DrawPass {
     Shadow,
     Opaque,            ///< Near to far.
+    Outlines,          ///< Of what the opaque pass drew, all together, so that the shader seldom changes.
     TranslucentDepth,  ///< So that a see-through model shows only its nearest surface.
     Translucent,       ///< Far to near.
 };

@@ -69,7 +69,12 @@ void DrawToon(const PlacedMesh& placed, const Material& material, const View& vi
     placed.mesh.Draw();
 }
 
+}  // namespace
+
 void DrawOutline(const PlacedMesh& placed, const Material& material, const View& view) {
+    if (material.shader != Material::Shader::Toon) {
+        return;
+    }
     const float width = (view.closeUp ? kCloseUpOutlineWidth : kOutlineWidth) * material.GetFloat("_Outline", 1);
     if (width <= 0 || !placed.mesh.HasOutline()) {
         return;
@@ -82,6 +87,8 @@ void DrawOutline(const PlacedMesh& placed, const Material& material, const View&
     SetState(placed, material, Gpu::Cull::Front);
     placed.mesh.DrawOutlined();
 }
+
+namespace {
 
 void DrawUnlit(const PlacedMesh& placed, const Material& material, const View& view) {
     UseShader(Pass::Unlit, placed, view).Set("uColor", material.GetColor("_Color", kWhite));
@@ -105,11 +112,13 @@ void DrawRim(const PlacedMesh& placed, const Material& material, const View& vie
 
 }  // namespace
 
-void Draw(const PlacedMesh& placed, const Material& material, const View& view) {
+void Draw(const PlacedMesh& placed, const Material& material, const View& view, bool withOutline) {
     switch (material.shader) {
         case Material::Shader::Toon:
             DrawToon(placed, material, view);
-            DrawOutline(placed, material, view);
+            if (withOutline) {
+                DrawOutline(placed, material, view);
+            }
             break;
         case Material::Shader::Unlit:
             DrawUnlit(placed, material, view);

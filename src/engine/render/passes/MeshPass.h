@@ -17,8 +17,11 @@ struct PlacedMesh {
 
 namespace MeshPass {
 
-/// Draws the mesh into the current target, and its outline when the material has one.
-void Draw(const PlacedMesh& placed, const Material& material, const View& view);
+/// Draws the mesh into the current target, and its outline when the material has one and `withOutline`.
+void Draw(const PlacedMesh& placed, const Material& material, const View& view, bool withOutline = true);
+
+/// The outline alone, when the material has one.
+void DrawOutline(const PlacedMesh& placed, const Material& material, const View& view);
 
 /// Writes depth and no colour.
 void DrawDepth(const PlacedMesh& placed, const View& view, Gpu::Cull cull);

@@ -83,6 +83,7 @@ View SunView(const View& view) {
 void Draw(std::span<Renderer* const> renderers, const View& view) {
     std::vector<Seen> seen = Cull(renderers, view);
     DrawAll(seen, DrawPass::Opaque, view);
+    DrawAll(seen, DrawPass::Outlines, view);
     DrawBlobs(seen, view);
     DrawAll(seen, DrawPass::TranslucentDepth, view);
     std::ranges::stable_sort(seen, std::greater(), &Seen::depth);
