@@ -15,6 +15,7 @@
 #include "ui/chicken/incubator/UIIncubator.h"
 #include "ui/chicken/info/UIChickenInfo.h"
 #include "ui/chicken/research/UIStructurPop.h"
+#include "ui/chicken/research/UIUpSuc.h"
 #include "ui/common/MyButton.h"
 
 namespace Kivo {
@@ -251,6 +252,23 @@ TEST_F(ChickenScreens, APartIsUpgradedOnlyWithEnoughOfItAndARowForItsLevel) {
         EXPECT_NE(Widget(UIType::UIStructurPop, "notupBtn")->IsActiveSelf(), row.offered) << row.name;
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(ChickenScreens, AnUpgradedModelOfNoKnownTypeShowsItsGainsWithoutAPicture) {
+    Testing::TestTables tables{Testing::ShippedTables()};
+    const int modelID = HeroUtility::GetModelIDs(*Record().Heros.at(kFirstChicken)).front();
+    Testing::Edit(tables->TbPartmodel, modelID).PartType = static_cast<cfg::part::type>(PartType::MaxPartType + 1);
+
+    UIUpSucHelper::Create(CurrentScene(), modelID, 0).Coroutine();
+    ASSERT_TRUE(IsOpen(UIType::UIUpSuc));
+    EXPECT_EQ(TextOf(Widget(UIType::UIUpSuc, "lv", "add")), "+1");
+    const Engine::ReferenceCollector& stage = KeysOf(*Widget(UIType::UIUpSuc, "3Dshow"));
+    for (const char* place : {"head", "body", "wing", "tail", "curseHead", "curseBody", "curseWing", "curseTail"}) {
+        for (const Handle<GameObject>& half : stage.Require(place)->Children()) {
+            EXPECT_EQ(half->ChildCount(), 0) << place;
+        }
+    }
+    Quit();
 }
 
 }  // namespace

@@ -29,8 +29,12 @@ void PlaceModel(const UIUpSucComponent& self, const std::string& path, const Han
     }
 }
 
+/// A model of a type that has no place on the stage is left out.
 void SetPartModel(const UIUpSucComponent& self, const cfg::partmodel::Partmodel& model) {
     const int type = static_cast<int>(model.PartType);
+    if (type < PartType::HeadType || type > PartType::MaxPartType) {
+        return;
+    }
     const Handle<GameObject> slot = KeysOf(*self.show3d->ui).Require(kSlotKeys.at(type - PartType::HeadType));
     if (PartType::GetPart(type) == PartType::Wing) {
         PlaceModel(self, model.PartModel + "_left", KeysOf(*slot).Require("left"));
