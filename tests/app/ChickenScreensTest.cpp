@@ -86,6 +86,36 @@ TEST_F(ChickenScreens, TheRoomLeavesOutAParentThatWasGivenUpWhileHoused) {
     EXPECT_EQ(Widget(UIType::UIChickenHouse, "Chickenhouse", "havelist")->ChildCount(), 1);
 }
 
+TEST_F(ChickenScreens, BedsPastTheEndOfThePriceListCostWhatItsLastRowAsks) {
+    Testing::TestTables tables{Testing::ShippedTables()};
+    const int lastRow = tables->TbUpperLimit.DataMap().rbegin()->first;
+    const int tenthPrice = tables->TbUpperLimit.Get(10).HenhouseCost;
+    const struct {
+        int bought;
+        int lastPrice;
+        int asked;  ///< 0: no question, but the tip that the house is as large as it gets.
+    } cases[] = {{9, 0, tenthPrice}, {lastRow - 1, 0, 0}, {lastRow + 20, 0, 0}, {lastRow + 20, 200, 200}};
+
+    SetSetting(*Player(), SettingIDs::HouseTab, 1);
+    UIChickenHouseHelper::Create(CurrentScene()).Coroutine();
+    for (const auto& row : cases) {
+        Testing::Edit(tables->TbUpperLimit, lastRow).HenhouseCost = row.lastPrice;
+        Record().AddHouseSlotNum = row.bought;
+        Click(Widget(UIType::UIChickenHouse, "Chickenhouse", "collection", "addBtn"));
+        RunFor(100);
+        ASSERT_EQ(IsOpen(UIType::UICommonPopUpTips), row.asked != 0) << row.bought;
+        if (row.asked != 0) {
+            EXPECT_EQ(TextOf(Widget(UIType::UICommonPopUpTips, "text")),
+                      Language::Format(LanguageID::CostDiamondUpLimit, row.asked));
+            Click(Widget(UIType::UICommonPopUpTips, "cancel"));
+        } else {
+            EXPECT_EQ(Tip(), Language::GetString(LanguageID::UpHouseChickenLimit)) << row.bought;
+        }
+        RunFor(1600);
+    }
+    Quit();
+}
+
 TEST_F(ChickenScreens, ARecastPricedInGoldShowsAndTakesThatGold) {
     Testing::TestTables tables{Testing::ShippedTables()};
     Testing::Edit(tables->TbClone, 1).Cost = {GOLD, 70};
