@@ -37,6 +37,29 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
     }
 }
 
+/// The next level of a mipmap chain: each pixel the mean of up to four, which is right for premultiplied alpha.
+/// A software renderer would otherwise compile a shader to do this, which costs more than the whole first frame.
+std::vector<std::uint8_t> HalveBox(const std::vector<std::uint8_t>& pixels, int width, int height, std::size_t bytes,
+                                   int halfWidth, int halfHeight) {
+    std::vector<std::uint8_t> half(halfWidth * halfHeight * bytes);
+    for (int y = 0; y < halfHeight; ++y) {
+        const int top = std::min(2 * y, height - 1);
+        const int bottom = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = std::min(2 * x, width - 1);
+            const int right = std::min(2 * x + 1, width - 1);
+            for (std::size_t channel = 0; channel < bytes; ++channel) {
+                const auto at = [&](int column, int row) {
+                    return int{pixels[(row * width + column) * bytes + channel]};
+                };
+                const int sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
+                half[(y * halfWidth + x) * bytes + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, Format format) : width_(width), height_(height), format_(format) {
@@ -105,7 +128,7 @@ void Texture::Bind(int unit) {
         UploadChangedRows();
     }
     if (mipmaps_) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadMipmaps();
     }
     firstChangedRow_ = 0;
     endChangedRow_ = 0;
@@ -123,6 +146,26 @@ void Texture::Allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps_ ? mipFilter : GL_LINEAR);
+}
+
+void Texture::UploadMipmaps() {
+    if (pixels_.empty()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    const GlFormat format = ToGl(format_);
+    std::vector<std::uint8_t> level = pixels_;
+    int width = width_;
+    int height = height_;
+    for (int index = 1; width > 1 || height > 1; ++index) {
+        const int halfWidth = std::max(1, width / 2);
+        const int halfHeight = std::max(1, height / 2);
+        level = HalveBox(level, width, height, format.bytes, halfWidth, halfHeight);
+        width = halfWidth;
+        height = halfHeight;
+        glTexImage2D(GL_TEXTURE_2D, index, format.storage, width, height, 0, format.channels, GL_UNSIGNED_BYTE,
+                     level.data());
+    }
 }
 
 void Texture::UploadChangedRows() {

@@ -55,6 +55,7 @@ private:
     std::size_t RowBytes() const;
     void Allocate();
     void UploadChangedRows();
+    void UploadMipmaps();
 
     int width_;
     int height_;
