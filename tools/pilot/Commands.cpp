@@ -160,8 +160,15 @@ void PrintTree(Flight& flight, Arguments& arguments) {
     }
 }
 
+void PrintMusic(Flight& flight, Arguments& /*arguments*/) {
+    for (const std::string& line : Game::Playing()) {
+        flight.Print(line);
+    }
+}
+
 void Print(Flight& flight, Arguments& arguments) {
-    const auto print = Choose<Command>({{"screens", PrintScreens},
+    const auto print = Choose<Command>({{"music", PrintMusic},
+                                        {"screens", PrintScreens},
                                         {"player", PrintPlayer},
                                         {"text", PrintText},
                                         {"tree", PrintTree},

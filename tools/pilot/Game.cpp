@@ -16,6 +16,7 @@
 #include "game/player/save/SaveText.h"
 #include "game/unit/UnitComponent.h"
 #include "pilot/Screens.h"
+#include "shell/SoundComponent.h"
 #include "view/unit/GameObjectComponent.h"
 
 namespace Pilot::Game {
@@ -133,6 +134,18 @@ std::string UnitsAsJson() {
         }
     }
     return list.dump();
+}
+
+std::vector<std::string> Playing() {
+    std::vector<std::string> lines;
+    const Ref<SoundComponent> sound = Kivo::Game::Scene()->GetComponent<SoundComponent>();
+    for (const auto& [name, clip] : sound ? sound->clips : SoundComponent::ClipMap()) {
+        if (clip && clip->IsPlaying()) {
+            lines.push_back(fmt::format("{} volume {:g}{}{}", name, clip->Volume(), clip->Mute() ? " muted" : "",
+                                        clip->GetAudioSource()->loop ? " looped" : ""));
+        }
+    }
+    return lines;
 }
 
 }  // namespace Pilot::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/Game.h"
 #include "pilot/Options.h"
@@ -25,5 +26,8 @@ void CheckRecord();
 
 /// The units of the current scene, as a list on one line.
 std::string UnitsAsJson();
+
+/// Each clip that is playing, on a line of its own: its name, its volume as heard, and whether it is muted or loops.
+std::vector<std::string> Playing();
 
 }  // namespace Pilot::Game
