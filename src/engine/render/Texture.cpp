@@ -38,7 +38,7 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
 }
 
 /// The next level of a mipmap chain: each pixel the mean of up to four, which is right for premultiplied alpha.
-/// A software renderer would otherwise compile a shader to do this, which costs more than the whole first frame.
+/// Done here, it spares a software renderer the shader that it would compile for the job, at each first use.
 std::vector<std::uint8_t> HalveBox(const std::vector<std::uint8_t>& pixels, int width, int height, std::size_t bytes,
                                    int halfWidth, int halfHeight) {
     std::vector<std::uint8_t> half(halfWidth * halfHeight * bytes);

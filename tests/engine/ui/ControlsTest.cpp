@@ -25,6 +25,8 @@ protected:
     }
 };
 
+using Sprites = Testing::WidgetTest;
+
 TEST_F(Controls, OnlyAUsableButtonInSightClicks) {
     std::string clicked;
     for (const char* key : {"ok", "disabled", "last"}) {
@@ -133,6 +135,30 @@ TEST_F(Controls, TheKitIsDrawnInBatchesAndClippedToItsList) {
 
     Get<ScrollRect>("list")->content->SetAnchoredPosition({0, 130});
     EXPECT_FALSE(isGreenAt(Rendering::Screenshot(), face()));
+}
+
+TEST_F(Sprites, AShrunkenSpriteBlendsItsStripesToGreyInsteadOfPickingSome) {
+    const Window window({.width = 540, .height = 960, .offScreen = true});
+    Open(R"([{"key": "stripes", "RectTransform": {"width": 32, "height": 32}, "Image": {}}])");
+
+    // Two texels wide, so that sampling the full picture would land inside a stripe; a sixteenth of the size on screen.
+    Bitmap stripes{.width = 256, .height = 256};
+    for (int texel = 0; texel < stripes.width * stripes.height; ++texel) {
+        const std::uint8_t value = texel / 2 % 2 == 0 ? 0 : 255;
+        stripes.pixels.insert(stripes.pixels.end(), {value, value, value, 255});
+    }
+    const auto sprite = MakeRef<Sprite>();
+    sprite->texture = MakeRef<Texture>(std::move(stripes));
+    sprite->size = {256, 256};
+    Get<Image>("stripes")->sprite = sprite;
+    Tick();
+
+    const Bitmap picture = Rendering::Screenshot();
+    const Vec2 centre = RectOf("stripes").Center();
+    for (const int dx : {-3, 0, 2}) {
+        const auto pixel = picture.At(ToInt(centre.x) + dx, picture.height - ToInt(centre.y));
+        EXPECT_NEAR(pixel[0], 128, 24) << dx;
+    }
 }
 
 }  // namespace
