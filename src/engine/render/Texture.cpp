@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -137,8 +138,15 @@ void Texture::Bind(int unit) {
 void Texture::Allocate() {
     const GlFormat format = ToGl(format_);
     const std::vector<std::uint8_t> zeros(pixels_.empty() ? RowBytes() * height_ : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, format.storage, width_, height_, 0, format.channels, GL_UNSIGNED_BYTE,
-                 pixels_.empty() ? zeros.data() : pixels_.data());
+    const std::uint8_t* pixels = pixels_.empty() ? zeros.data() : pixels_.data();
+    if (mipmaps_) {
+        // All levels at once: a driver that met them one by one would build the chain twice.
+        const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width_, height_))));
+        glTexStorage2D(GL_TEXTURE_2D, levels, format.storage, width_, height_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format.channels, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, format.storage, width_, height_, 0, format.channels, GL_UNSIGNED_BYTE, pixels);
+    }
 
     const GLint wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint mipFilter = Gpu::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
@@ -163,8 +171,7 @@ void Texture::UploadMipmaps() {
         level = HalveBox(level, width, height, format.bytes, halfWidth, halfHeight);
         width = halfWidth;
         height = halfHeight;
-        glTexImage2D(GL_TEXTURE_2D, index, format.storage, width, height, 0, format.channels, GL_UNSIGNED_BYTE,
-                     level.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, format.channels, GL_UNSIGNED_BYTE, level.data());
     }
 }
 
