@@ -61,10 +61,11 @@ std::vector<std::uint8_t> Bitmap::ToPng() const {
     std::vector<std::uint8_t> rows((rowBytes + 1) * height);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = &rows[(rowBytes + 1) * y];
-        const std::uint8_t* pixel = &pixels[rowBytes * y];
+        const std::size_t start = rowBytes * y;
         row[0] = kUpFilter;
         for (std::size_t x = 0; x < rowBytes; ++x) {
-            row[1 + x] = static_cast<std::uint8_t>(pixel[x] - (y > 0 ? pixel[x - rowBytes] : 0));
+            const std::uint8_t above = y > 0 ? pixels[start - rowBytes + x] : 0;
+            row[1 + x] = static_cast<std::uint8_t>(pixels[start + x] - above);
         }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
