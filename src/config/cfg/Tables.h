@@ -54,8 +54,8 @@ struct Tables {
     Table<skillrepalce::SkillReplace> TbSkillReplace;
     Table<skillNoshow::SkillNoShow> TbskillNoshow;
 
-    /// Would hand `translate` (text key, text -> translated text) to every row. No row holds a text of its own, only
-    /// language ids, so nothing changes.
+    /// Hands `translate` (text key, text -> translated text) every text that a row holds. Rows name their texts by
+    /// language id and hold none of their own, so there is nothing to hand it.
     void TranslateText(const std::function<std::string(const std::string&, const std::string&)>& /*translate*/) const {}
 
     /// Calls `visit(file, table)` for every table, in load order.
