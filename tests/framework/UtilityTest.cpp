@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "framework/util/GameTimer.h"
+#include "framework/util/IdPages.h"
 #include "framework/util/ListComponent.h"
 #include "framework/util/MultiMap.h"
 #include "framework/util/ProtobufHelper.h"
@@ -49,6 +50,38 @@ TEST(Containers, AKeyGoesWithItsLastValueAndReusedMemoryIsEmpty) {
     const auto list = ListComponent<int>::Create();
     EXPECT_TRUE(list.empty());
     EXPECT_GE(list.capacity(), 100);
+}
+
+TEST(Containers, IdsThatShareAPageStayApartAndAnEmptiedPageIsReused) {
+    // Ids as entities make them: a count from bit 18 over the process in the bits below.
+    const auto idOf = [](int64_t count, int64_t process) { return count << 18 | process; };
+    std::array<int, 3> objects{};
+    IdPages<int*, 3> map;
+    for (int64_t count = 1; count <= 20; ++count) {
+        ASSERT_TRUE(map.Add(idOf(count, 1), &objects[0]));
+        ASSERT_TRUE(map.Add(idOf(count, 2), &objects[1]));
+    }
+    EXPECT_FALSE(map.Add(idOf(5, 1), &objects[2]));
+    EXPECT_FALSE(map.Remove(idOf(5, 1), &objects[1]));
+    EXPECT_TRUE(map.Remove(idOf(5, 1), &objects[0]));
+    EXPECT_FALSE(map.Remove(idOf(5, 1)));
+    EXPECT_EQ(map.Find(idOf(5, 1)), nullptr);
+    EXPECT_EQ(map.Find(idOf(5, 2)), &objects[1]);
+    EXPECT_EQ(map.Find(idOf(21, 1)), nullptr);
+
+    for (int64_t count = 1; count <= 20; ++count) {
+        map.Remove(idOf(count, 1));
+    }
+    EXPECT_EQ(map.Count(), 20u);
+    ASSERT_TRUE(map.Add(idOf(3, 1), &objects[2]));
+    EXPECT_EQ(map.Find(idOf(3, 1)), &objects[2]);
+    EXPECT_EQ(map.Find(idOf(4, 1)), nullptr);
+    EXPECT_EQ(std::ranges::count(map.Values(), &objects[1]), 20);
+
+    IdPages<int*, 3> moved = std::move(map);
+    EXPECT_EQ(map.Count(), 0u);
+    EXPECT_EQ(map.Find(idOf(3, 1)), nullptr);
+    EXPECT_EQ(moved.Count(), 21u);
 }
 
 TEST(Bytes, HexAndTheWireFormatRoundTrip) {

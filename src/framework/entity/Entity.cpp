@@ -6,9 +6,7 @@
 namespace Drom {
 
 Entity::~Entity() {
-    for (const Ref<Entity>& child : children_.Values()) {
-        child->parent_ = nullptr;
-    }
+    children_.ForEach([](const Ref<Entity>& child) { child->parent_ = nullptr; });
     for (const auto& [type, component] : components_) {
         component->parent_ = nullptr;
     }
@@ -161,8 +159,8 @@ void Entity::LeaveParent() {
     }
     if (isComponent_) {
         std::erase_if(parent->components_, [this](const auto& entry) { return entry.second == this; });
-    } else if (parent->children_.Find(Id) == this) {
-        parent->children_.Remove(Id);
+    } else {
+        parent->children_.Remove(Id, this);
     }
 }
 

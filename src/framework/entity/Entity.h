@@ -8,7 +8,7 @@
 #include "framework/entity/IdGenerater.h"
 #include "framework/entity/Markers.h"
 #include "framework/event/EventSystem.h"
-#include "framework/util/IdMap.h"
+#include "framework/util/IdPages.h"
 #include "framework/util/TypeIndex.h"
 
 namespace Drom {
@@ -196,7 +196,7 @@ private:
     Entity* parent_ = nullptr;
     Scene* domain_ = nullptr;
     std::vector<std::pair<const EntityType*, Ref<Entity>>> components_;
-    IdMap<Ref<Entity>> children_;
+    IdPages<Ref<Entity>, 3> children_;
     uint64_t childrenFiled_ = 0;
     uint64_t placeAmongSiblings_ = 0;
     bool isComponent_ = false;

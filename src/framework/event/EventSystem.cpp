@@ -32,6 +32,16 @@ void EventSystem::Add(const TypeList& types) {
     for (const Hook& hook : types.hooks) {
         GrowTo(typeSystems_, hook.entityType)[static_cast<size_t>(hook.kind)].push_back(hook);
     }
+    typeTicks_.assign(typeSystems_.size(), {});
+    for (size_t type = 0; type < typeSystems_.size(); ++type) {
+        for (const auto& [kind, queue] :
+             {std::pair(HookKind::Load, &EventSystem::loaders_), std::pair(HookKind::Update, &EventSystem::updates_),
+              std::pair(HookKind::LateUpdate, &EventSystem::lateUpdates_)}) {
+            for (const Hook& hook : typeSystems_[type][static_cast<size_t>(kind)]) {
+                typeTicks_[type].push_back({queue, reinterpret_cast<void (*)(Entity&)>(hook.run)});
+            }
+        }
+    }
     allEvents_.clear();
     for (const EventHandler& handler : types.handlers) {
         GrowTo(allEvents_, handler.payloadType).push_back(handler);
@@ -59,14 +69,11 @@ void EventSystem::RegisterSystem(Entity& entity, bool isRegister) {
         throw std::logic_error(fmt::format("instance id {} is already registered", entity.InstanceId));
     }
     const size_t type = entity.Type().index;
-    if (type >= typeSystems_.size()) {
+    if (type >= typeTicks_.size()) {
         return;
     }
-    for (const auto& [kind, queue] : {std::pair(HookKind::Load, &loaders_), std::pair(HookKind::Update, &updates_),
-                                      std::pair(HookKind::LateUpdate, &lateUpdates_)}) {
-        for (const Hook& hook : typeSystems_[type][static_cast<size_t>(kind)]) {
-            queue->push_back({entity, entity.InstanceId, reinterpret_cast<void (*)(Entity&)>(hook.run)});
-        }
+    for (const auto& [queue, run] : typeTicks_[type]) {
+        (this->*queue).push_back({entity, entity.InstanceId, run});
     }
 }
 

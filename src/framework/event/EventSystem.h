@@ -7,7 +7,7 @@
 
 #include "framework/event/Hooks.h"
 #include "framework/event/TypeList.h"
-#include "framework/util/IdMap.h"
+#include "framework/util/IdPages.h"
 
 namespace Drom {
 
@@ -109,10 +109,17 @@ private:
 
     static inline EventSystem* instance_ = nullptr;
 
+    /// Where a new entity of a type joins the per-frame passes, in the order load, update, late update.
+    struct Tick {
+        std::vector<Visit> EventSystem::* queue;
+        void (*run)(Entity&);
+    };
+
     std::vector<HookTable> typeSystems_;                ///< By entity type index.
+    std::vector<std::vector<Tick>> typeTicks_;          ///< By entity type index.
     std::vector<std::vector<EventHandler>> allEvents_;  ///< By payload type index.
     std::vector<std::shared_ptr<Registered>> instances_;
-    IdMap<Entity*> allEntities_;
+    IdPages<Entity*, 6> allEntities_;
     std::vector<Visit> updates_;
     std::vector<Visit> lateUpdates_;
     std::vector<Visit> loaders_;

@@ -51,6 +51,16 @@ public:
         }
     }
 
+    /// Calls `visit` with each value, in no particular order.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (const Slot& slot : slots_) {
+            if (slot.value) {
+                visit(slot.value);
+            }
+        }
+    }
+
     /// In no particular order.
     std::vector<Pointer> Values() const {
         std::vector<Pointer> values;
