@@ -6,6 +6,7 @@
 #include "game/battle/fighters/Npc.h"
 #include "game/battle/view/DamageText.h"
 #include "game/battle/view/HealthBar.h"
+#include "game/player/Analytics.h"
 #include "game/player/Goods.h"
 #include "support/ExpectedLog.h"
 #include "support/TestTables.h"
@@ -40,6 +41,21 @@ protected:
     static Ref<Infos::Hero> Npc(int kind) { return BattleLevelComponentSystem::BuildNpc(kMob, 1, kind, 1); }
 };
 
+/// Stands in for the platform session, which reports a won level to the platform.
+struct ReportedProgress final : Analytics {
+    ReportedProgress() { Instance = this; }
+    ReportedProgress(const ReportedProgress&) = delete;
+    ReportedProgress& operator=(const ReportedProgress&) = delete;
+    ~ReportedProgress() { Instance = nullptr; }
+
+    void EventLevelUp(int /*level*/) override {}
+    void EventMissionPass(int mission, int gold, int yuanbao, int level) override {
+        missions.push_back({mission, gold, yuanbao, level});
+    }
+
+    std::vector<std::array<int, 4>> missions;
+};
+
 TEST_F(BattleFight, AWinPaysAndAdvancesAtOnceAndTheNextLevelIsBuiltInPlace) {
     Enlist({2, 3});
     Enter();
@@ -60,7 +76,19 @@ TEST_F(BattleFight, AWinPaysAndAdvancesAtOnceAndTheNextLevelIsBuiltInPlace) {
     EXPECT_TRUE(Engine::Scenes::FindAll<HealthBar>().empty());
 }
 
+TEST_F(BattleFight, AWonLevelIsReportedOnceWithWhatThePlayerHoldsAfterThePay) {
+    const ReportedProgress platform;
+    Enlist({2, 3});
+    Enter();
+    FightOut();
+    RunFor(3000);
+
+    const std::array expected{1, Gold(), Diamonds(), Player()->Player->Level};
+    EXPECT_EQ(platform.missions, std::vector{expected});
+}
+
 TEST_F(BattleFight, ALossPaysOnceForEachListedOpponentThatFell) {
+    const ReportedProgress platform;
     const int hero = Enlist({2, 0})->Id;
     SetOpponents({Slot(kMob, 0, 0), Slot(kMob + 1, 1, 0), Slot(kMob + 2, 2, 0), Slot(kMob + 3, 3, 0)});
     Enter();
@@ -78,6 +106,7 @@ TEST_F(BattleFight, ALossPaysOnceForEachListedOpponentThatFell) {
     EXPECT_EQ(Gold() - gold, 10 + 2 * 25);
     EXPECT_EQ(Diamonds() - diamonds, 3);
     EXPECT_EQ(Player()->Player->MainLine.levelId, 1);
+    EXPECT_TRUE(platform.missions.empty());
 }
 
 TEST_F(BattleFight, APauseDoesNotCostTheLastChickenItsRebirth) {
