@@ -13,15 +13,6 @@ void EndWait(Ref<TimerAction> timer, bool timeCame) {
     wait.SetResult(timeCame);
 }
 
-/// Asks for all of a timer's memory at once: a timer that is due has mostly waited long enough to leave the cache.
-void Prefetch(const TimerAction& timer) {
-    constexpr size_t kCacheLine = 64;
-    const auto* bytes = reinterpret_cast<const char*>(&timer);
-    for (size_t offset = 0; offset < sizeof(TimerAction); offset += kCacheLine) {
-        __builtin_prefetch(bytes + offset);
-    }
-}
-
 struct TimerActionAwakeSystem final : AwakeSystem<TimerAction, TimerClass, int64_t, int, Ref<RefCounted>> {
     void Awake(TimerAction& self, TimerClass timerClass, int64_t time, int type, Ref<RefCounted> object) override {
         self.TimerClass = timerClass;
@@ -141,26 +132,17 @@ void TimerComponent::Update() {
         timeOutTimerIds_.insert(timeOutTimerIds_.end(), ids.begin(), ids.end());
         timeId_.Remove(int64_t{dueTime});
     }
-
-    // Every timer is looked up before any runs, so that their lookups wait for memory together and not one by one.
-    // A held timer cannot come back from the pool as another, so one removed meanwhile is seen to be disposed.
     for (const int64_t id : timeOutTimerIds_) {
-        if (const Ref<TimerAction>& timer = timeOutTimers_.emplace_back(GetChild<TimerAction>(id))) {
-            Prefetch(*timer);
-        }
+        Engine::Guarded([&] { Run(id); });
     }
     timeOutTimerIds_.clear();
-    for (Ref<TimerAction>& timer : timeOutTimers_) {
-        Engine::Guarded([&] { Run(std::exchange(timer, nullptr)); });
-    }
-    timeOutTimers_.clear();
 }
 
-void TimerComponent::Run(Ref<TimerAction> timer) {
-    if (!IsAlive(timer)) {
+void TimerComponent::Run(int64_t id) {
+    Ref<TimerAction> timer = GetChild<TimerAction>(id);
+    if (!timer) {
         return;
     }
-    const int64_t id = timer->Id;
     if (timer->TimerClass == TimerClass::OnceWaitTimer) {
         EndWait(std::move(timer), true);
         return;

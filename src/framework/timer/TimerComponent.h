@@ -78,11 +78,10 @@ private:
     int64_t ReadClock();
     void MoveRelativeTimersBack(int64_t milliseconds);
     DromTask<bool> Wait(int64_t now, int64_t time, bool isRelative, const Ref<DromCancellationToken>& token);
-    void Run(Ref<TimerAction> timer);
+    void Run(int64_t id);
 
     MultiMap<int64_t, int64_t> timeId_;  ///< Due time to timer ids; a removed timer's id stays until it is due.
     std::vector<int64_t> timeOutTimerIds_;
-    std::vector<Ref<TimerAction>> timeOutTimers_;
     std::map<int, std::shared_ptr<ITimer>> timerActions_;
     int64_t lastNow_ = 0;
 };
