@@ -1,10 +1,14 @@
 #include <glm/gtc/constants.hpp>
 
 #include "BakeFixture.h"
+#include "bake/models/Gltf.h"
 #include "bake/models/KeyCurve.h"
 #include "bake/models/ModelBaker.h"
 #include "bake/models/recipes/Mesher.h"
 #include "bake/models/recipes/RecipeBook.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gltf/ModelLoader.h"
+#include "engine/scene/Template.h"
 
 namespace {
 
@@ -25,11 +29,23 @@ protected:
     }
 
     Mesh MeshOf(const std::string& solids, float tolerance = 0.002f) const {
+        return Build(solids, [&](const auto& read) { return Bake::BuildMesh(read, tolerance, {.hasGround = false}); });
+    }
+
+    Mesh HullOf(const std::string& solids, float tolerance, float coarseness) const {
+        return Build(solids, [&](const auto& read) {
+            return Bake::BuildOutlineHull(read, tolerance, coarseness, {.hasGround = false});
+        });
+    }
+
+private:
+    template <class Mesher>
+    Mesh Build(const std::string& solids, Mesher mesher) const {
         Write("thing.yaml", "thing: [" + solids + "]");
         const Bake::ContentFolder content(Content());
         Bake::Workbench bench(content);
         const Bake::RecipeBook book(bench, "thing.yaml");
-        return Bake::BuildMesh(book.Read(book.File().At("thing")), tolerance, {.hasGround = false});
+        return mesher(book.Read(book.File().At("thing")));
     }
 };
 
@@ -83,6 +99,54 @@ TEST_F(Recipes, PaintHasACrispEdgeAndADecalFloatsOnTheSideItIsAimedAt) {
             EXPECT_GT(vertex.position.x, 0.95f);
         }
     }
+}
+
+/// Over the triangles, weighed by their area.
+float MeanDistanceFromTheOrigin(const Mesh& mesh) {
+    float sum = 0;
+    float area = 0;
+    for (size_t first = 0; first < mesh.indices.size(); first += 3) {
+        const auto corner = [&](size_t index) { return mesh.vertices[mesh.indices[first + index]].position; };
+        const float own = glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+        sum += own * glm::length((corner(0) + corner(1) + corner(2)) / 3.0f);
+        area += own;
+    }
+    return sum / area;
+}
+
+TEST_F(Recipes, AnOutlineHullHasOnlyWhatIsOutlinedAndLiesAsDeepAsTheFinerMesh) {
+    constexpr float kTolerance = 0.02f;
+    const Mesh hull = HullOf(
+        "{ball: 1, color: red}, {spot: .2, aim: [90, 0], color: blue},"
+        "{ball: .3, at: [0, 1.2, 0], color: blue, outline: false}",
+        kTolerance, 2);
+    const Mesh mesh = MeshOf("{ball: 1, color: red}", kTolerance);
+    ASSERT_LT(hull.TriangleCount(), mesh.TriangleCount() * 2 / 3);
+    for (const Bake::Vertex& vertex : hull.vertices) {
+        EXPECT_EQ(vertex.color, vec3(1, 0, 0));
+        EXPECT_NEAR(glm::length(vertex.position), 1 + kTolerance, 1e-4f);
+    }
+    EXPECT_NEAR(MeanDistanceFromTheOrigin(hull), MeanDistanceFromTheOrigin(mesh), kTolerance / 4);
+}
+
+TEST_F(Recipes, AModelCarriesTheMeshesForCloseUpsAndOutlinesBesideItsOwn) {
+    const std::string ball = "{ball: 1, color: red}";
+    const Bake::Gltf::Meshes meshes{MeshOf(ball, 0.02f), MeshOf(ball, 0.005f), HullOf(ball, 0.02f, 2)};
+    const auto load = [](const Bake::Gltf::Meshes& baked) {
+        const Engine::Ref<Engine::Template> model = Engine::LoadModel("Models/ball", Bake::Gltf::Prop("ball", baked));
+        return model->Root().GetComponent<Engine::MeshRenderer>()->mesh;
+    };
+
+    const Engine::Ref<Engine::Mesh> world = load(meshes);
+    EXPECT_EQ(world->TriangleCount(), meshes.coarse.TriangleCount());
+    EXPECT_EQ(world->ForCloseUp().TriangleCount(), meshes.fine.TriangleCount());
+    EXPECT_EQ(world->ForOutline().TriangleCount(), meshes.hull.TriangleCount());
+
+    const Engine::Ref<Engine::Mesh> alone = load({.coarse = meshes.coarse, .hull = meshes.hull});
+    EXPECT_EQ(&alone->ForCloseUp(), alone.Get());
+    EXPECT_EQ(alone->ForOutline().TriangleCount(), meshes.hull.TriangleCount());
+    const Engine::Ref<Engine::Mesh> plain = load({.coarse = meshes.coarse});
+    EXPECT_EQ(&plain->ForOutline(), plain.Get());
 }
 
 TEST_F(Recipes, AMistakeNamesItsLine) {

@@ -26,11 +26,12 @@ bool FollowsOneBone(const Mesh::Vertex& vertex) {
 }  // namespace
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<Mat4> bindPoses,
-           Ref<Mesh> fine)
+           Ref<Mesh> fine, Ref<Mesh> hull)
     : vertices_(std::move(vertices)),
       indices_(std::move(indices)),
       bindPoses_(std::move(bindPoses)),
       fine_(std::move(fine)),
+      hull_(std::move(hull)),
       geometry_(sizeof(Vertex), VertexLayout(), Gpu::Geometry::Usage::Static) {
     Validate();
     if (!bindPoses_.empty()) {

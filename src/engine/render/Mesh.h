@@ -31,7 +31,7 @@ public:
     /// `bindPoses` take the vertices into the space of each bone; a static mesh has none. Throws when an index or a
     /// joint is out of range.
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<Mat4> bindPoses = {},
-         Ref<Mesh> fine = nullptr);
+         Ref<Mesh> fine = nullptr, Ref<Mesh> hull = nullptr);
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     std::size_t TriangleCount() const { return indices_.size() / 3; }
@@ -44,6 +44,9 @@ public:
 
     /// The finer twin that close-ups show, else this mesh.
     Mesh& ForCloseUp() { return fine_ ? *fine_ : *this; }
+
+    /// The coarser twin that the world's outlines may be drawn from, else this mesh. It follows the same bones.
+    Mesh& ForOutline() { return hull_ ? *hull_ : *this; }
 
     bool HasOutline() const { return outlinedIndices_ > 0; }
 
@@ -62,6 +65,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<Mat4> bindPoses_;
     Ref<Mesh> fine_;
+    Ref<Mesh> hull_;
     Skinning skinning_ = Skinning::None;
     std::size_t rigidBone_ = 0;
     std::size_t outlinedIndices_ = 0;

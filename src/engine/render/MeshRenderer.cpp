@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/Quality.h"
 #include "engine/render/passes/MeshPass.h"
 #include "engine/scene/Template.h"
 
@@ -59,6 +60,9 @@ std::optional<Bounds> MeshRenderer::MeasureWorldBounds(const View& /*view*/) {
 
 void MeshRenderer::Draw(DrawPass pass, const View& view) {
     const PlacedMesh placed{view.fineMeshes ? mesh->ForCloseUp() : *mesh, *toWorld_, receiveShadows};
+    // Close-ups show their outlines too large for a hull's chords, even where they draw the world's mesh.
+    const bool fromHull = !view.closeUp && !Quality::Current().fullOutlines;
+    const PlacedMesh outlined{fromHull ? mesh->ForOutline() : placed.mesh, *toWorld_};
     const Ref<Material> plain = Material::Plain();
     const Material& first = GetMaterial() ? *materials.front() : *plain;
 
@@ -74,11 +78,12 @@ void MeshRenderer::Draw(DrawPass pass, const View& view) {
         for (std::size_t i = 0; i < std::max<std::size_t>(materials.size(), 1); ++i) {
             const Material& material = i == 0 || !materials[i] ? first : *materials[i];
             if (pass == DrawPass::Outlines && material.IsOpaque()) {
-                MeshPass::DrawOutline(placed, material, view);
+                MeshPass::DrawOutline(outlined, material, view);
             } else if (pass == DrawPass::Opaque && material.IsOpaque()) {
                 MeshPass::Draw(placed, material, view, false);
             } else if (pass == DrawPass::Translucent && !material.IsOpaque()) {
-                MeshPass::Draw(placed, material, view);
+                MeshPass::Draw(placed, material, view, false);
+                MeshPass::DrawOutline(outlined, material, view);
             }
         }
     }

@@ -13,7 +13,7 @@ Quality Quality::ForThisMachine() {
     if (!Gpu::IsAvailable() || Gpu::IsSoftware()) {
         return {};
     }
-    return {.multisamples = 4, .shadowMap = true, .perPixelLighting = true, .finePreviews = true};
+    return {.multisamples = 4, .shadowMap = true, .perPixelLighting = true, .finePreviews = true, .fullOutlines = true};
 }
 
 }  // namespace Engine

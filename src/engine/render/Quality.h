@@ -30,6 +30,7 @@ struct Quality {
     bool shadowMap = false;         ///< Otherwise there are only blobs.
     bool perPixelLighting = false;  ///< Otherwise only close-ups have it, and the world is lit at its vertices.
     bool finePreviews = false;      ///< Still pictures of models have fine meshes and are multisampled.
+    bool fullOutlines = false;      ///< Otherwise the world's outlines come from the meshes' coarser hulls.
 
     static Quality& Current();
 

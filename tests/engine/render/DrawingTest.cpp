@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelPreview.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Rendering.h"
 #include "support/EngineTest.h"
 
@@ -116,6 +117,29 @@ TEST_F(Drawing, AMeshThatFollowsOneBoneThroughoutIsDrawnWhereThatBoneIs) {
     EXPECT_EQ(Center(), kRed);
     skin->bones[1]->SetPosition({100, 0, 0});
     EXPECT_EQ(Center(), kBlue);
+}
+
+TEST_F(Drawing, TheWorldDrawsOutlinesFromTheCoarserHullWhereTheGpuIsSlow) {
+    // The hull is a larger square that turns its back to the camera, as the far side of a solid does.
+    std::vector<Mesh::Vertex> corners = Square(kRed)->Vertices();
+    for (Mesh::Vertex& corner : corners) {
+        corner.position *= 3.0f;
+        corner.surface[3] = 255;
+    }
+    const auto hull = MakeRef<Mesh>(corners, std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2});
+    const Handle<MeshRenderer> square = AddSquare(kRed, {});
+    square->mesh = MakeRef<Mesh>(square->mesh->Vertices(), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3},
+                                 std::vector<Mat4>(), nullptr, hull);
+    square->SetMaterial(MakeRef<Material>());
+    square->GetMaterial()->SetColor("_OutlineColor", kGreen);
+    const auto pixelBeside = [] { return Pixel(Rendering::Screenshot(), 70, 50); };
+
+    const Quality before = Quality::Current();
+    Quality::Current().fullOutlines = false;
+    EXPECT_EQ(pixelBeside(), kGreen);
+    Quality::Current().fullOutlines = true;
+    EXPECT_EQ(pixelBeside(), kBlue);
+    Quality::Current() = before;
 }
 
 TEST_F(Drawing, ASecondMaterialFlashesOverTheFirstOnlyWhileItHasPower) {

@@ -16,6 +16,9 @@ namespace {
 
 using glm::vec3;
 
+/// How much coarser than the world's mesh the hull of its outline is. The outline is thin, so its chords barely show.
+constexpr float kHullCoarseness = 2;
+
 Rig ReadChickenRig(Workbench& bench, const Value& file) {
     const std::vector<Document> documents = Composer::ComposeAlone(bench, file.AsText());
     if (documents.size() != 1) {
@@ -75,8 +78,7 @@ private:
         wholeChicken_.Append(posed);
         if (FlagOr(slot, "pair", false)) {
             EmitPart(name + "_left", meshes, bone + 'L', recipe);
-            EmitPart(name + "_right", {meshes.coarse.Transformed(kMirror), meshes.fine.Transformed(kMirror)},
-                     bone + 'R', recipe);
+            EmitPart(name + "_right", meshes.Transformed(kMirror), bone + 'R', recipe);
             wholeChicken_.Append(posed.Transformed(kMirror));
         } else {
             EmitPart(name, meshes, bone, recipe);
@@ -96,7 +98,8 @@ private:
         if (!tolerance) {
             recipe.Fail(fmt::format("the part has too many solids to fit into {} triangles", budget));
         }
-        return {BuildMesh(solids, *tolerance, surroundings), BuildMesh(solids, FineTolerance(), surroundings)};
+        return {BuildMesh(solids, *tolerance, surroundings), BuildMesh(solids, FineTolerance(), surroundings),
+                BuildOutlineHull(solids, *tolerance, kHullCoarseness, surroundings)};
     }
 
     /// The part as it stands in the set's picture: turned about its bone, and on this body's socket.

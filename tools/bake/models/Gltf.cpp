@@ -62,12 +62,19 @@ public:
         model_.nodes.front().skin = 0;
     }
 
+    /// The twins are named in the extras of the world's mesh.
     void AddMeshes(const Meshes& meshes) {
         model_.nodes.front().mesh = 0;
         AddMesh(meshes.coarse);
-        if (!meshes.fine.indices.empty()) {
-            AddMesh(meshes.fine);
-            model_.meshes.front().extras = tinygltf::Value(tinygltf::Value::Object{{"fine", tinygltf::Value(1)}});
+        tinygltf::Value::Object twins;
+        for (const auto& [name, twin] : {std::pair("fine", &meshes.fine), std::pair("hull", &meshes.hull)}) {
+            if (!twin->indices.empty()) {
+                twins[name] = tinygltf::Value(static_cast<int>(model_.meshes.size()));
+                AddMesh(*twin);
+            }
+        }
+        if (!twins.empty()) {
+            model_.meshes.front().extras = tinygltf::Value(std::move(twins));
         }
     }
 
@@ -169,6 +176,10 @@ private:
 };
 
 }  // namespace
+
+Meshes Meshes::Transformed(const glm::mat4& matrix) const {
+    return {coarse.Transformed(matrix), fine.Transformed(matrix), hull.Transformed(matrix)};
+}
 
 std::string Prop(const std::string& name, const Meshes& meshes) {
     Writer writer;

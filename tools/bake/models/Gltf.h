@@ -9,10 +9,15 @@
 /// Writes binary glTF files in the conventions of docs/rendering.md.
 namespace Bake::Gltf {
 
-/// A mesh for the world, and the finer one for close-ups, which may be empty.
+/// A mesh for the world, the finer one for close-ups, and the coarser one that the world's outlines are drawn from.
+/// The last two may be empty.
 struct Meshes {
     Mesh coarse;
     Mesh fine;
+    Mesh hull;
+
+    /// All three.
+    Meshes Transformed(const glm::mat4& matrix) const;
 };
 
 std::string Prop(const std::string& name, const Meshes& meshes);

@@ -58,7 +58,8 @@ std::vector<Mat4> ReadBindPoses(const tinygltf::Model& file, const tinygltf::Ski
     return poses;
 }
 
-Ref<Mesh> Build(const tinygltf::Model& file, const tinygltf::Mesh& mesh, int skin, Ref<Mesh> fine) {
+Ref<Mesh> Build(const tinygltf::Model& file, const tinygltf::Mesh& mesh, int skin, Ref<Mesh> fine = nullptr,
+                Ref<Mesh> hull = nullptr) {
     std::vector<Mesh::Vertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const tinygltf::Primitive& primitive : mesh.primitives) {
@@ -73,18 +74,19 @@ Ref<Mesh> Build(const tinygltf::Model& file, const tinygltf::Mesh& mesh, int ski
     }
 
     std::vector<Mat4> bindPoses = skin >= 0 ? ReadBindPoses(file, file.skins.at(skin)) : std::vector<Mat4>();
-    return MakeRef<Mesh>(std::move(vertices), std::move(indices), std::move(bindPoses), std::move(fine));
+    return MakeRef<Mesh>(std::move(vertices), std::move(indices), std::move(bindPoses), std::move(fine),
+                         std::move(hull));
 }
 
 }  // namespace
 
 Ref<Mesh> ReadMesh(const tinygltf::Model& file, int mesh, int skin) {
     const tinygltf::Mesh& coarse = file.meshes.at(mesh);
-    Ref<Mesh> fine;
-    if (coarse.extras.Has("fine")) {
-        fine = Build(file, file.meshes.at(coarse.extras.Get("fine").GetNumberAsInt()), skin, nullptr);
-    }
-    return Build(file, coarse, skin, std::move(fine));
+    const auto twin = [&](const char* name) {
+        const bool named = coarse.extras.Has(name);
+        return named ? Build(file, file.meshes.at(coarse.extras.Get(name).GetNumberAsInt()), skin) : nullptr;
+    };
+    return Build(file, coarse, skin, twin("fine"), twin("hull"));
 }
 
 }  // namespace Engine::Gltf

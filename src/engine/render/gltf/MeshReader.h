@@ -5,7 +5,7 @@
 
 namespace Engine::Gltf {
 
-/// All primitives of a glTF mesh as one mesh, with its fine twin. `skin` is -1 for a static mesh.
+/// All primitives of a glTF mesh as one mesh, with the twins that it names. `skin` is -1 for a static mesh.
 Ref<Mesh> ReadMesh(const tinygltf::Model& file, int mesh, int skin);
 
 }  // namespace Engine::Gltf

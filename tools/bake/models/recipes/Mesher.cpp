@@ -121,6 +121,23 @@ Mesh BuildMesh(std::span<const Solid> solids, float tolerance, const Surrounding
     return whole;
 }
 
+Mesh BuildOutlineHull(std::span<const Solid> solids, float tolerance, float coarseness,
+                      const Surroundings& surroundings) {
+    std::vector<Triangle> outlined;
+    for (const Piece& piece : VisiblePieces(solids, tolerance * coarseness, surroundings)) {
+        const float push = (coarseness - 1) * tolerance / piece.solid->detail;
+        for (Triangle triangle : piece.triangles) {
+            if (std::ranges::any_of(triangle, &Vertex::outline)) {
+                for (Vertex& vertex : triangle) {
+                    vertex.position += vertex.normal * push;
+                }
+                outlined.push_back(triangle);
+            }
+        }
+    }
+    return Mesh::Weld(outlined);
+}
+
 std::optional<float> ToleranceForBudget(std::span<const Solid> solids, size_t triangles,
                                         const Surroundings& surroundings) {
     for (float tolerance = kFinestTolerance; tolerance < kCoarsestTolerance; tolerance *= 1.1f) {
