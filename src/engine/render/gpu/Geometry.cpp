@@ -5,6 +5,21 @@
 namespace Engine::Gpu {
 namespace {
 
+/// A software renderer fills in pixels only once it is handed what was drawn, and until then its threads wait. Handing
+/// it the picture in batches lets them fill one while this thread works out the triangles of the next. Each batch costs
+/// little; this size keeps the last one, which nothing overlaps, short.
+constexpr std::size_t kIndicesPerBatch = 60'000;
+
+std::size_t indicesInBatch = 0;
+
+void HandOverNowAndThen(std::size_t indices) {
+    indicesInBatch += indices;
+    if (indicesInBatch >= kIndicesPerBatch && IsSoftware()) {
+        glFlush();
+        indicesInBatch = 0;
+    }
+}
+
 /// GL takes offsets into a buffer in the guise of pointers.
 const void* AsOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -47,6 +62,7 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) {
     glBindVertexArray(vertexArray_.Get());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    AsOffset(firstIndex * sizeof(std::uint32_t)));
+    HandOverNowAndThen(indexCount);
 }
 
 }  // namespace Engine::Gpu
