@@ -6,9 +6,10 @@ namespace Engine::Gpu {
 namespace {
 
 /// A software renderer fills in pixels only once it is handed what was drawn, and until then its threads wait. Handing
-/// it the picture in batches lets them fill one while this thread works out the triangles of the next. Each batch costs
-/// little; this size keeps the last one, which nothing overlaps, short.
-constexpr std::size_t kIndicesPerBatch = 60'000;
+/// it the picture in batches lets them fill one while this thread works out the triangles of the next. A batch is not
+/// free: when the renderer is still filling the last one, this thread waits for it. The farm draws about 400,000
+/// indices, and three batches of this size drew it quickest, ahead of six or more of smaller ones.
+constexpr std::size_t kIndicesPerBatch = 130'000;
 
 std::size_t indicesInBatch = 0;
 
