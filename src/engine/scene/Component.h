@@ -41,6 +41,7 @@ public:
     T* As() {
         static std::vector<std::optional<ptrdiff_t>> offsets;
         constexpr ptrdiff_t kIsNone = -1;
+        // NOLINTNEXTLINE(bugprone-casting-through-void): dynamic_cast<void*> finds the whole object
         auto* const whole = static_cast<std::byte*>(dynamic_cast<void*>(this));
 
         if (type_->index >= offsets.size()) {
