@@ -87,7 +87,8 @@ void Flight::Slide(Vec2 from, Vec2 to, int ticks, int finger) {
 }
 
 void Flight::Print(std::string_view line) {
-    output_ << line << std::endl;
+    // Flushed, so that a program that drives the pilot through a pipe reads each answer as it comes.
+    output_ << line << '\n' << std::flush;
 }
 
 }  // namespace Pilot
