@@ -50,7 +50,8 @@ private:
         };
         int roll = flight_.Draw(100);
         for (const auto& [percentage, gesture] : kPercentages) {
-            if ((roll -= percentage) < 0) {
+            roll -= percentage;
+            if (roll < 0) {
                 return gesture;
             }
         }
