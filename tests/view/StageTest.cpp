@@ -96,7 +96,7 @@ TEST_F(ModelViews, ColourAndCoverageDrawnApartGiveTheSameChicken) {
         return std::ranges::count_if(picture.pixels, [](uint8_t value) { return value > 100 && value < 255; });
     };
     EXPECT_GT(brightness(together), 10'000);
-    EXPECT_NEAR(brightness(apart), brightness(together), brightness(together) / 10);
+    EXPECT_NEAR(brightness(apart), brightness(together), brightness(together) / 10.0);
 }
 
 }  // namespace

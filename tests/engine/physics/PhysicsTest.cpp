@@ -75,7 +75,9 @@ TEST_F(World, ATriggerReportsEachEntryOnceEvenWhenCreatedOverlapping) {
 TEST_F(World, AShowerOfCoinsComesToRestOnTheGround) {
     std::vector<Handle<Rigidbody>> coins;
     for (int i = 0; i < 200; ++i) {
-        const auto coin = Put<CylinderCollider>({i % 10 * 0.7f, 1 + i * 0.02f, i / 10 * 0.7f});
+        const int row = i / 10;
+        const int column = i % 10;
+        const auto coin = Put<CylinderCollider>({column * 0.7f, 1 + i * 0.02f, row * 0.7f});
         coin->radius = 0.25f;
         coin->height = 0.1f;
         coins.push_back(coin->Owner().AddComponent<Rigidbody>());
