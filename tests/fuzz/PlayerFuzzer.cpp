@@ -48,11 +48,13 @@ World& TheWorld() {
     return *world;
 }
 
-void Try(auto&& rule) {
+/// False when the rule refused. A refusal is an answer too: the next rule goes on with the record.
+bool Try(auto&& rule) {
     try {
         rule();
+        return true;
     } catch (const std::exception&) {
-        // A refusal is an answer too: the next rule goes on with the record.
+        return false;
     }
 }
 
