@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Application.h"
+
 namespace {
 
 std::atomic<int64_t> heapAllocations = 0;
@@ -88,12 +90,8 @@ int64_t HeapAllocations() {
     return heapAllocations;
 }
 
-std::filesystem::path BinFolder() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path();
-}
-
 std::filesystem::path BakedAssets() {
-    return BinFolder().parent_path() / "assets";
+    return Engine::Application::ProgramFolder().parent_path() / "assets";
 }
 
 }  // namespace Bench

@@ -42,8 +42,7 @@ private:
 /// How often this process has taken memory from the heap with `new`.
 int64_t HeapAllocations();
 
-/// The folder of this build's programs, and that of its bundles.
-std::filesystem::path BinFolder();
+/// The folder of this build's bundles. Its programs lie in `Engine::Application::ProgramFolder()`.
 std::filesystem::path BakedAssets();
 
 // The areas, each in the folder of its name.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include "bench/Suite.h"
+#include "engine/platform/Application.h"
 #include "framework/util/SystemHelpers.h"
 
 namespace Bench {
@@ -14,7 +15,7 @@ namespace {
 double Play(const std::filesystem::path& folder, std::string_view script, std::vector<std::string> options = {}) {
     std::ofstream(folder / "bench.pilot") << script;
     options.emplace_back("bench.pilot");
-    const int process = Drom::ProcessHelper::Run(BinFolder() / "kivo-pilot", options, folder);
+    const int process = Drom::ProcessHelper::Run(Engine::Application::ProgramFolder() / "kivo-pilot", options, folder);
 
     int status = 0;
     rusage usage{};
@@ -27,7 +28,7 @@ double Play(const std::filesystem::path& folder, std::string_view script, std::v
 }  // namespace
 
 void App(Suite& suite) {
-    const std::filesystem::path folder = BinFolder().parent_path() / "bench";
+    const std::filesystem::path folder = Engine::Application::ProgramFolder().parent_path() / "bench";
     std::filesystem::create_directories(folder);
 
     // Writing the picture and quitting count too, so the true figure is a little lower.

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "bench/Suite.h"
+#include "engine/platform/Application.h"
 #include "framework/util/SystemHelpers.h"
 
 namespace Bench {
@@ -10,8 +11,8 @@ namespace {
 /// Bakes `content` into `out` once, as the build does, and gives the wall time in milliseconds.
 double BakeOnce(const std::filesystem::path& content, const std::filesystem::path& out) {
     const auto start = std::chrono::steady_clock::now();
-    Drom::ProcessHelper::Run(BinFolder() / "kivo-bake", {"--content", content.string(), "--out", out.string()}, ".",
-                             true);
+    Drom::ProcessHelper::Run(Engine::Application::ProgramFolder() / "kivo-bake",
+                             {"--content", content.string(), "--out", out.string()}, ".", true);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -19,7 +20,7 @@ double BakeOnce(const std::filesystem::path& content, const std::filesystem::pat
 
 void Bake(Suite& suite) {
     // A copy of the content, so that touching a file changes nothing in the checkout.
-    const std::filesystem::path folder = BinFolder().parent_path() / "bench" / "bake";
+    const std::filesystem::path folder = Engine::Application::ProgramFolder().parent_path() / "bench" / "bake";
     const std::filesystem::path content = folder / "content";
     const std::filesystem::path out = folder / "out";
     std::filesystem::remove_all(folder);

@@ -16,7 +16,7 @@ constexpr int kBadUsage = 2;
 
 /// Beside bin/ in a build folder, under share/ in an installation.
 std::filesystem::path FindAssets() {
-    const std::filesystem::path prefix = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    const std::filesystem::path prefix = Engine::Application::ProgramFolder().parent_path();
     const std::filesystem::path installed = prefix / "share/kivo";
     return std::filesystem::exists(installed) ? installed : prefix / "assets";
 }

@@ -5,11 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 
 namespace Testing {
 
 std::filesystem::path BakedAssets() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+    return Engine::Application::ProgramFolder().parent_path() / "assets";
 }
 
 std::filesystem::path SourceFolder() {

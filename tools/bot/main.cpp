@@ -7,6 +7,7 @@
 #include "bot/Aims.h"
 #include "bot/Farmer.h"
 #include "bot/Plot.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ bool Run(const Options& options) {
 
 int main(int argc, char** argv) {
     CLI::App app("Plays Kivo day after day and checks its balance. See docs/balance.md.", "kivo-bot");
-    Options options{.assets = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets"};
+    Options options{.assets = Engine::Application::ProgramFolder().parent_path() / "assets"};
     DeclareOptions(app, options);
     try {
         app.parse(argc, argv);

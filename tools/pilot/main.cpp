@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/Application.h"
 #include "pilot/Flight.h"
 #include "pilot/Game.h"
 #include "pilot/Script.h"
@@ -79,8 +80,7 @@ void Play(Pilot::Options options) {
 
 int main(int argc, char** argv) {
     CLI::App app("Plays Kivo from a script, on a virtual clock. See docs/pilot.md.", "kivo-pilot");
-    Pilot::Options options{.assets =
-                               std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets"};
+    Pilot::Options options{.assets = Engine::Application::ProgramFolder().parent_path() / "assets"};
     DeclareOptions(app, options);
     try {
         app.parse(argc, argv);

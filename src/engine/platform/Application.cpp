@@ -24,6 +24,10 @@ const std::filesystem::path& DataPath() {
     return state.data;
 }
 
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
 void Quit() {
     state.quitting = true;
 }

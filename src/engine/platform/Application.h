@@ -12,6 +12,9 @@ const std::filesystem::path& AssetsPath();
 /// The folder for what the game saves; empty when nothing is kept.
 const std::filesystem::path& DataPath();
 
+/// The folder of the running program's file: bin/ of a build folder or of an installation.
+std::filesystem::path ProgramFolder();
+
 /// Asks the program to quit normally once the current tick is over.
 void Quit();
 
