@@ -5,7 +5,7 @@
 #include "config/Language.h"
 #include "config/Lookups.h"
 #include "engine/ui/Widgets.h"
-#include "framework/screen/UIHelper.h"
+#include "framework/screen/UI.h"
 #include "game/player/Ids.h"
 #include "game/player/PlayerComponent.h"
 #include "view/cells/UITextHelper.h"

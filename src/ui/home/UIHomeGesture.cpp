@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Widgets.h"
-#include "framework/screen/UIHelper.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/screen/UI.h"
 #include "game/world/WorldEvents.h"
 
 namespace Kivo {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/Lookups.h"
-#include "engine/ui/Widgets.h"
+#include "engine/scene/ReferenceCollector.h"
 #include "game/player/Collections.h"
 
 namespace Kivo {

@@ -2,7 +2,7 @@
 
 #include "config/Language.h"
 #include "engine/ui/Widgets.h"
-#include "framework/screen/UIHelper.h"
+#include "framework/screen/UI.h"
 #include "ui/chicken/incubator/Incubation.h"
 #include "view/cells/UIPartHelper.h"
 

@@ -1,7 +1,7 @@
 #include "ui/chicken/info/Family.h"
 
 #include "config/Language.h"
-#include "framework/screen/UIHelper.h"
+#include "framework/screen/UI.h"
 #include "game/player/Heroes.h"
 #include "ui/chicken/widgets/PartCells.h"
 #include "view/cells/UITextHelper.h"

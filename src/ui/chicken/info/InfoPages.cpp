@@ -3,7 +3,7 @@
 #include "config/Language.h"
 #include "config/Lookups.h"
 #include "config/NumericType.h"
-#include "framework/screen/UIHelper.h"
+#include "framework/screen/UI.h"
 #include "game/player/Derivation.h"
 #include "game/player/FightPower.h"
 #include "game/player/HeroUtility.h"

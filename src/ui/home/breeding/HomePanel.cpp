@@ -1,7 +1,7 @@
 #include "ui/home/breeding/HomePanel.h"
 
 #include "config/Lookups.h"
-#include "framework/screen/UIHelper.h"
+#include "framework/screen/UI.h"
 #include "ui/home/breeding/SpeechBubble.h"
 #include "view/cells/UITextHelper.h"
 #include "view/popups/Tips.h"
