@@ -79,6 +79,7 @@ TEST(Containers, IdsThatShareAPageStayApartAndAnEmptiedPageIsReused) {
     EXPECT_EQ(std::ranges::count(map.Values(), &objects[1]), 20);
 
     IdPages<int*, 3> moved = std::move(map);
+    // NOLINTNEXTLINE(bugprone-use-after-move): what a move leaves behind is the point here
     EXPECT_EQ(map.Count(), 0u);
     EXPECT_EQ(map.Find(idOf(3, 1)), nullptr);
     EXPECT_EQ(moved.Count(), 21u);
