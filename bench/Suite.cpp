@@ -91,7 +91,7 @@ int64_t HeapAllocations() {
 }
 
 std::filesystem::path BakedAssets() {
-    return Engine::Application::ProgramFolder().parent_path() / "assets";
+    return Engine::Application::BuiltAssets();
 }
 
 }  // namespace Bench

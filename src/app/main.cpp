@@ -16,9 +16,8 @@ constexpr int kBadUsage = 2;
 
 /// Beside bin/ in a build folder, under share/ in an installation.
 std::filesystem::path FindAssets() {
-    const std::filesystem::path prefix = Engine::Application::ProgramFolder().parent_path();
-    const std::filesystem::path installed = prefix / "share/kivo";
-    return std::filesystem::exists(installed) ? installed : prefix / "assets";
+    const std::filesystem::path installed = Engine::Application::ProgramFolder().parent_path() / "share/kivo";
+    return std::filesystem::exists(installed) ? installed : Engine::Application::BuiltAssets();
 }
 
 int Play(Engine::RuntimeOptions options, Kivo::LoginMode login) {

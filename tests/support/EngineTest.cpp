@@ -10,7 +10,7 @@
 namespace Testing {
 
 std::filesystem::path BakedAssets() {
-    return Engine::Application::ProgramFolder().parent_path() / "assets";
+    return Engine::Application::BuiltAssets();
 }
 
 std::filesystem::path SourceFolder() {

@@ -106,7 +106,7 @@ bool Run(const Options& options) {
 
 int main(int argc, char** argv) {
     CLI::App app("Plays Kivo day after day and checks its balance. See docs/balance.md.", "kivo-bot");
-    Options options{.assets = Engine::Application::ProgramFolder().parent_path() / "assets"};
+    Options options{.assets = Engine::Application::BuiltAssets()};
     DeclareOptions(app, options);
     try {
         app.parse(argc, argv);

@@ -80,7 +80,7 @@ void Play(Pilot::Options options) {
 
 int main(int argc, char** argv) {
     CLI::App app("Plays Kivo from a script, on a virtual clock. See docs/pilot.md.", "kivo-pilot");
-    Pilot::Options options{.assets = Engine::Application::ProgramFolder().parent_path() / "assets"};
+    Pilot::Options options{.assets = Engine::Application::BuiltAssets()};
     DeclareOptions(app, options);
     try {
         app.parse(argc, argv);

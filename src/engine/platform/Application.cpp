@@ -28,6 +28,10 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::canonical("/proc/self/exe").parent_path();
 }
 
+std::filesystem::path BuiltAssets() {
+    return ProgramFolder().parent_path() / "assets";
+}
+
 void Quit() {
     state.quitting = true;
 }

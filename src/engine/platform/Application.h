@@ -14,6 +14,8 @@ const std::filesystem::path& DataPath();
 
 /// The folder of the running program's file: bin/ of a build folder or of an installation.
 std::filesystem::path ProgramFolder();
+/// Where a build folder keeps its bundles: assets/ beside the program's bin/.
+std::filesystem::path BuiltAssets();
 
 /// Asks the program to quit normally once the current tick is over.
 void Quit();
