@@ -83,6 +83,17 @@ TEST(Containers, IdsThatShareAPageStayApartAndAnEmptiedPageIsReused) {
     EXPECT_EQ(map.Count(), 0u);
     EXPECT_EQ(map.Find(idOf(3, 1)), nullptr);
     EXPECT_EQ(moved.Count(), 21u);
+
+    // A page given up and taken again by other ids no longer answers for its old ones, however recently it was used.
+    IdPages<int*, 3> pages;
+    ASSERT_TRUE(pages.Add(idOf(1, 1), &objects[0]));
+    ASSERT_TRUE(pages.Add(idOf(1, 2), &objects[1]));
+    ASSERT_TRUE(pages.Remove(idOf(1, 1)));
+    ASSERT_TRUE(pages.Add(idOf(1, 3), &objects[2]));
+    EXPECT_EQ(pages.Find(idOf(1, 1)), nullptr);
+    EXPECT_FALSE(pages.Remove(idOf(1, 1)));
+    EXPECT_EQ(pages.Find(idOf(1, 3)), &objects[2]);
+    EXPECT_EQ(pages.Find(idOf(1, 2)), &objects[1]);
 }
 
 TEST(Bytes, HexAndTheWireFormatRoundTrip) {

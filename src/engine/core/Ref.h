@@ -72,8 +72,9 @@ private:
     void Delete() noexcept;
     Detail::WeakLink* Link();
 
-    uint32_t owners_ = 0;
+    // The owners last, so that a derived class may put its first small fields in the padding after them.
     Detail::WeakLink* link_ = nullptr;
+    uint32_t owners_ = 0;
 };
 
 /// Shared ownership of a `RefCounted`. `T` may be incomplete where the pointer is only stored.

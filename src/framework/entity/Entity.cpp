@@ -6,9 +6,11 @@
 namespace Drom {
 
 Entity::~Entity() {
-    children_.ForEach([](const Ref<Entity>& child) { child->parent_ = nullptr; });
-    for (const auto& [type, component] : components_) {
-        component->parent_ = nullptr;
+    if (family_) {
+        family_->children.ForEach([](const Ref<Entity>& child) { child->parent_ = nullptr; });
+        for (const auto& [type, component] : family_->components) {
+            component->parent_ = nullptr;
+        }
     }
 }
 
@@ -44,24 +46,37 @@ Ref<Scene> Entity::DomainScene() const {
 }
 
 std::vector<Ref<Entity>> Entity::Children() const {
-    if (children_.Count() == 0) {
+    if (ChildCount() == 0) {
         return {};
     }
-    std::vector<Ref<Entity>> children = children_.Values();
+    std::vector<Ref<Entity>> children = family_->children.Values();
     std::ranges::sort(children, {}, [](const Ref<Entity>& child) { return child->placeAmongSiblings_; });
     return children;
 }
 
 std::vector<Ref<Entity>> Entity::Components() const {
     std::vector<Ref<Entity>> components;
-    for (const auto& [type, component] : components_) {
+    if (!family_) {
+        return components;
+    }
+    for (const auto& [type, component] : family_->components) {
         components.push_back(component);
     }
     return components;
 }
 
+Entity::Family& Entity::Kin() {
+    if (!family_) {
+        family_ = std::make_unique<Family>();
+    }
+    return *family_;
+}
+
 Entity* Entity::PeekComponent(const EntityType& type) const {
-    for (const auto& [filedType, component] : components_) {
+    if (!family_) {
+        return nullptr;
+    }
+    for (const auto& [filedType, component] : family_->components) {
         if (filedType == &type) {
             return component.Get();
         }
@@ -113,14 +128,23 @@ void Entity::RemoveComponent(Entity& component) {
     }
     // It leaves the list before its hooks run, but still knows its owner.
     const Ref keep(component);
-    std::erase_if(components_, [&](const auto& entry) { return entry.second == &component; });
+    std::erase_if(family_->components, [&](const auto& entry) { return entry.second == &component; });
     component.Dispose();
 }
 
 Ref<Entity> Entity::Spawn(const EntityType& type, bool isFromPool, int64_t id, bool asComponent) {
-    const Ref<Entity> entity = Create(type, isFromPool);
+    Ref<Entity> entity = Create(type, isFromPool);
     entity->Id = id;
-    entity->AttachTo(*this, asComponent);
+    if (domain_ == nullptr || entity->ChildCount() > 0 || entity->HasComponents()) [[unlikely]] {
+        entity->AttachTo(*this, asComponent);
+        return entity;
+    }
+
+    // A new entity hangs nowhere and holds nothing, so attaching it is filing it and starting its life.
+    entity->FileUnder(*this, asComponent);
+    entity->domain_ = domain_;
+    entity->InstanceId = IdGenerater::GenerateInstanceId();
+    EventSystem::Instance().RegisterSystem(*entity, true);
     return entity;
 }
 
@@ -142,14 +166,18 @@ void Entity::AttachTo(Entity& parent, bool asComponent) {
 
 void Entity::FileUnder(Entity& parent, bool asComponent) {
     if (asComponent) {
-        parent.components_.emplace_back(type_, this);
-    } else if (!parent.children_.Add(Id, this)) {
+        parent.Kin().components.emplace_back(type_, this);
+    } else if (!parent.Kin().children.Add(Id, this)) {
         throw std::logic_error(fmt::format("{} already has a child with id {}", parent.Type().name, Id));
     }
-    LeaveParent();
+    if (parent_ != nullptr) {
+        LeaveParent();
+    }
     parent_ = &parent;
     isComponent_ = asComponent;
-    placeAmongSiblings_ = ++parent.childrenFiled_;
+    if (!asComponent) {
+        placeAmongSiblings_ = ++parent.family_->filed;
+    }
 }
 
 void Entity::LeaveParent() {
@@ -158,9 +186,9 @@ void Entity::LeaveParent() {
         return;
     }
     if (isComponent_) {
-        std::erase_if(parent->components_, [this](const auto& entry) { return entry.second == this; });
+        std::erase_if(parent->family_->components, [this](const auto& entry) { return entry.second == this; });
     } else {
-        parent->children_.Remove(Id, this);
+        parent->family_->children.Remove(Id, this);
     }
 }
 
@@ -173,7 +201,7 @@ void Entity::SetDomain(Scene& domain) {
         InstanceId = IdGenerater::GenerateInstanceId();
         EventSystem::Instance().RegisterSystem(*this, true);
     }
-    if (children_.Count() > 0 || !components_.empty()) {
+    if (ChildCount() > 0 || HasComponents()) {
         for (const std::vector<Ref<Entity>>& parts : {Children(), Components()}) {
             for (const Ref<Entity>& part : parts) {
                 part->SetDomain(domain);
@@ -201,7 +229,7 @@ void Entity::Dispose() {
     if (IsDisposed()) {
         return;
     }
-    const Ref self(this);
+    Ref self(this);
     EventSystem::Instance().RegisterSystem(*this, false);
     InstanceId = 0;
 
@@ -215,13 +243,13 @@ void Entity::Dispose() {
             }
         }
     };
-    if (!components_.empty()) {
+    if (HasComponents()) {
         disposeAll([this] { return Components(); });
-        components_.clear();
+        family_->components.clear();
     }
-    if (children_.Count() > 0) {
+    if (ChildCount() > 0) {
         disposeAll([this] { return Children(); });
-        children_ = {};
+        family_->children = {};
     }
 
     EventSystem::Instance().Destroy(*this);
@@ -233,9 +261,9 @@ void Entity::Dispose() {
     isComponent_ = false;
 
     if (std::exchange(isFromPool_, false)) {
-        ObjectPool::Instance().Recycle(self);
+        ObjectPool::Instance().Recycle(std::move(self));
     } else {
-        Engine::KeepUntilEndOfFrame(self);
+        Engine::KeepUntilEndOfFrame(std::move(self));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct FromPool {};
 /// Disposing is not freeing. `Dispose` runs the hooks and unlinks the entity; its fields stay readable for as long as a
 /// `Ref` or a coroutine holds it, and at least until the frame ends. Point sideways or upwards with `Weak`.
 class Entity : public RefCounted {
+    // The flags first, in the padding of the header, so that they, the ids, the type and the links fill the first cache
+    // line. The second begins with the family and then the subclass's own first fields.
+    bool isComponent_ = false;
+    bool isFromPool_ = false;
+    bool isCreated_ = false;
+
 public:
     Entity() = default;
     Entity(const Entity&) = delete;
@@ -83,14 +90,18 @@ public:
 
     template <class K>
     Ref<K> GetChild(int64_t id) const {
-        const Ref<Entity> child = children_.Find(id);
-        return child && child->type_ == &EntityTypeOf<K>() ? static_cast<K*>(child.Get()) : child.template As<K>();
+        const Ref<Entity>* slot = family_ ? family_->children.SlotOf(id) : nullptr;
+        Entity* child = slot != nullptr ? slot->Get() : nullptr;
+        if (child == nullptr) {
+            return nullptr;
+        }
+        return child->type_ == &EntityTypeOf<K>() ? static_cast<K*>(child) : dynamic_cast<K*>(child);
     }
 
     /// Snapshots, oldest first.
     std::vector<Ref<Entity>> Children() const;
     std::vector<Ref<Entity>> Components() const;
-    size_t ChildCount() const { return children_.Count(); }
+    size_t ChildCount() const { return family_ ? family_->children.Count() : 0; }
 
     // Growing and pruning. The arguments are those of the new entity's `IAwake<...>`.
 
@@ -148,13 +159,15 @@ protected:
 
 private:
     /// The marker decides the types of the arguments, so that "text" reaches a hook that takes a `std::string`.
+    // The creation path is inlined whole: timers and flights make entities every frame.
     template <class... Declared>
-    static void AwakeAs(Entity& entity, const IAwake<Declared...>& /*marker*/, std::type_identity_t<Declared>... args) {
+    [[gnu::always_inline]] static void AwakeAs(Entity& entity, const IAwake<Declared...>& /*marker*/,
+                                               std::type_identity_t<Declared>... args) {
         EventSystem::Instance().Awake<Declared...>(entity, args...);
     }
 
     template <class T, class... Args>
-    static void RunAwake(T& entity, Args&&... args) {
+    [[gnu::always_inline]] static void RunAwake(T& entity, Args&&... args) {
         if constexpr (requires { AwakeAs(entity, entity, std::forward<Args>(args)...); }) {
             AwakeAs(entity, entity, std::forward<Args>(args)...);
         } else if constexpr (std::derived_from<T, IAwake<std::decay_t<Args>...>>) {
@@ -192,16 +205,23 @@ private:
     void LeaveParent();
     void SetDomain(Scene& domain);
 
+    /// An entity's components and children, made with the first of them and kept for its later lives. Most entities
+    /// have neither, so they stay small, and a leaf that comes and goes every frame touches two cache lines.
+    struct Family {
+        std::vector<std::pair<const EntityType*, Ref<Entity>>> components;
+        IdPages<Ref<Entity>, 3> children;
+        uint64_t filed = 0;  ///< Children ever filed here, which orders them.
+    };
+
+    /// The family, made on first use.
+    Family& Kin();
+    bool HasComponents() const { return family_ && !family_->components.empty(); }
+
     const EntityType* type_ = nullptr;
     Entity* parent_ = nullptr;
     Scene* domain_ = nullptr;
-    std::vector<std::pair<const EntityType*, Ref<Entity>>> components_;
-    IdPages<Ref<Entity>, 3> children_;
-    uint64_t childrenFiled_ = 0;
+    std::unique_ptr<Family> family_;
     uint64_t placeAmongSiblings_ = 0;
-    bool isComponent_ = false;
-    bool isFromPool_ = false;
-    bool isCreated_ = false;
 };
 
 /// Not empty and not disposed; for a `Ref` or a `Weak` that was kept across a wait.
@@ -224,6 +244,23 @@ const EntityType& EntityTypeOf() {
         },
     };
     return type;
+}
+
+// The registry's steps for one entity, here where an entity is complete.
+
+[[gnu::always_inline]] inline void EventSystem::RegisterSystem(Entity& entity, bool isRegister) {
+    if (!isRegister) {
+        allEntities_.Remove(entity.InstanceId);
+    } else if (!allEntities_.Add(entity.InstanceId, &entity)) [[unlikely]] {
+        ThrowAlreadyRegistered(entity.InstanceId);
+    } else if (const size_t type = entity.Type().index; type < typeTicks_.size() && !typeTicks_[type].empty()) {
+        JoinPasses(entity, typeTicks_[type]);
+    }
+}
+
+inline std::span<const Hook> EventSystem::HooksOf(const Entity& entity, HookKind kind) const {
+    const size_t type = entity.Type().index;
+    return type < typeSystems_.size() ? typeSystems_[type][static_cast<size_t>(kind)] : std::span<const Hook>();
 }
 
 }  // namespace Drom

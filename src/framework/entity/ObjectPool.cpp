@@ -1,17 +1,13 @@
 #include "framework/entity/ObjectPool.h"
 
+#include <ranges>
+
 namespace Drom {
 
-ObjectPool& ObjectPool::Instance() {
-    static ObjectPool instance;
-    return instance;
-}
-
-Ref<Entity> ObjectPool::Fetch(const EntityType& type) {
-    std::vector<Ref<Entity>>& idle = IdleOf(type);
+Ref<Entity> ObjectPool::FetchHeld(std::vector<Ref<Entity>>& idle, const EntityType& type) {
     for (Ref<Entity>& candidate : idle | std::views::reverse) {
         if (candidate->OwnerCount() == 1) {
-            Ref<Entity> entity = std::exchange(candidate, idle.back());
+            Ref<Entity> entity = std::exchange(candidate, std::move(idle.back()));
             idle.pop_back();
             return entity;
         }
@@ -19,19 +15,8 @@ Ref<Entity> ObjectPool::Fetch(const EntityType& type) {
     return type.construct();
 }
 
-void ObjectPool::Recycle(Ref<Entity> entity) {
-    IdleOf(entity->Type()).push_back(std::move(entity));
-}
-
 void ObjectPool::Dispose() {
     pool_.clear();
-}
-
-std::vector<Ref<Entity>>& ObjectPool::IdleOf(const EntityType& type) {
-    if (type.index >= pool_.size()) {
-        pool_.resize(type.index + 1);
-    }
-    return pool_[type.index];
 }
 
 }  // namespace Drom

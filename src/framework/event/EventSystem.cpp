@@ -60,19 +60,12 @@ DromTask<> EventSystem::StartAll(std::span<const EventHandler> handlers, const v
     return waiting.empty() ? DromTask<>::CompletedTask() : WaitForHandlers(std::move(waiting));
 }
 
-void EventSystem::RegisterSystem(Entity& entity, bool isRegister) {
-    if (!isRegister) {
-        Remove(entity.InstanceId);
-        return;
-    }
-    if (!allEntities_.Add(entity.InstanceId, &entity)) {
-        throw std::logic_error(fmt::format("instance id {} is already registered", entity.InstanceId));
-    }
-    const size_t type = entity.Type().index;
-    if (type >= typeTicks_.size()) {
-        return;
-    }
-    for (const auto& [queue, run] : typeTicks_[type]) {
+void EventSystem::ThrowAlreadyRegistered(int64_t instanceId) {
+    throw std::logic_error(fmt::format("instance id {} is already registered", instanceId));
+}
+
+void EventSystem::JoinPasses(Entity& entity, const std::vector<Tick>& ticks) {
+    for (const auto& [queue, run] : ticks) {
         (this->*queue).push_back({entity, entity.InstanceId, run});
     }
 }
@@ -87,11 +80,6 @@ void EventSystem::AddComponent(Entity& owner, Entity& component) const {
 
 void EventSystem::GetComponent(Entity& owner, Entity& component) const {
     Run<Ref<Entity>>(HooksOf(owner, HookKind::GetComponent), owner, component);
-}
-
-std::span<const Hook> EventSystem::HooksOf(const Entity& entity, HookKind kind) const {
-    const size_t type = entity.Type().index;
-    return type < typeSystems_.size() ? typeSystems_[type][static_cast<size_t>(kind)] : std::span<const Hook>();
 }
 
 void EventSystem::RunPass(std::vector<Visit>& queue) {

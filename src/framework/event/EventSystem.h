@@ -52,6 +52,7 @@ public:
 
     // Entities
 
+    /// Inline, in the entity's header: every new and every disposed entity comes through here.
     void RegisterSystem(Entity& entity, bool isRegister);
     void Remove(int64_t instanceId) { allEntities_.Remove(instanceId); }
     Ref<Entity> Get(int64_t instanceId) const;
@@ -65,10 +66,10 @@ public:
 
     /// Runs the awake hooks that take exactly these argument types.
     template <class... Args>
-    void Awake(Entity& entity, const std::type_identity_t<Args>&... args) const {
+    [[gnu::always_inline]] void Awake(Entity& entity, const std::type_identity_t<Args>&... args) const {
         Run<Args...>(HooksOf(entity, HookKind::Awake), entity, args...);
     }
-    void Destroy(Entity& entity) const { Run<>(HooksOf(entity, HookKind::Destroy), entity); }
+    [[gnu::always_inline]] void Destroy(Entity& entity) const { Run<>(HooksOf(entity, HookKind::Destroy), entity); }
     void Deserialize(Entity& entity) const { Run<>(HooksOf(entity, HookKind::Deserialize), entity); }
     void AddComponent(Entity& owner, Entity& component) const;
     void GetComponent(Entity& owner, Entity& component) const;
@@ -89,11 +90,12 @@ private:
     };
 
     static EventSystem& Create();
+    [[noreturn]] static void ThrowAlreadyRegistered(int64_t instanceId);
     static DromTask<> StartAll(std::span<const EventHandler> handlers, const void* event);
     static void RunPass(std::vector<Visit>& queue);
 
     template <class... Args>
-    static void Run(std::span<const Hook> hooks, Entity& entity, const Args&... args) {
+    [[gnu::always_inline]] static void Run(std::span<const Hook> hooks, Entity& entity, const Args&... args) {
         for (const Hook& hook : hooks) {
             if (hook.signature == TypeIndex<IAwake<Args...>>()) {
                 Engine::Guarded(
@@ -114,6 +116,8 @@ private:
         std::vector<Visit> EventSystem::* queue;
         void (*run)(Entity&);
     };
+
+    void JoinPasses(Entity& entity, const std::vector<Tick>& ticks);
 
     std::vector<HookTable> typeSystems_;                ///< By entity type index.
     std::vector<std::vector<Tick>> typeTicks_;          ///< By entity type index.

@@ -107,8 +107,13 @@ public:
         }
     }
 
-    DromTaskCompletionSource& operator=(DromTaskCompletionSource other) noexcept {
-        std::swap(state_, other.state_);
+    DromTaskCompletionSource& operator=(const DromTaskCompletionSource& other) {
+        return *this = DromTaskCompletionSource(other);
+    }
+    /// The task it produced before loses this producer.
+    DromTaskCompletionSource& operator=(DromTaskCompletionSource&& other) noexcept {
+        DromTaskCompletionSource old(std::move(*this));
+        state_ = std::move(other.state_);
         return *this;
     }
 

@@ -25,12 +25,18 @@ struct TimerActionAwakeSystem final : AwakeSystem<TimerAction, TimerClass, int64
 
 struct TimerActionDestroySystem final : DestroySystem<TimerAction> {
     void Destroy(TimerAction& self) override {
-        if (const Ref<DromCancellationToken> token = std::exchange(self.token, nullptr)) {
-            token->Remove(self.cancelAction);
+        if (self.token) {
+            std::exchange(self.token, nullptr)->Remove(self.cancelAction);
         }
         self.TimerClass = TimerClass::None;
-        self.Object = nullptr;
-        self.wait = {};
+        if (self.Object) {
+            self.Object = nullptr;
+        }
+        self.Time = 0;
+        self.Type = 0;
+        if (self.wait) {
+            self.wait = {};
+        }
     }
 };
 
@@ -76,8 +82,10 @@ DromTask<bool> TimerComponent::Wait(int64_t now, int64_t time, bool isRelative,
 
     const auto timer = AddChildWithId<TimerAction>(id, FromPool{}, TimerClass::OnceWaitTimer, time, 0, nullptr);
     timer->isRelative = isRelative;
-    timer->token = token;
-    timer->cancelAction = cancelAction;
+    if (token) {
+        timer->token = token;
+        timer->cancelAction = cancelAction;
+    }
     timer->wait = DromTask<bool>::Create();
     timeId_.Add(now + time, id);
     return timer->wait.Task();

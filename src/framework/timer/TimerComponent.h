@@ -37,14 +37,15 @@ struct ATimer : ITimer {
 
 /// One armed timer; its id is the timer's id.
 struct TimerAction final : Entity, IAwake<Drom::TimerClass, int64_t, int, Ref<RefCounted>>, IDestroy {
+    // What firing a wait reads comes first, in the entity's second cache line.
     Drom::TimerClass TimerClass = TimerClass::None;
-    int64_t Time = 0;  ///< A wait's length, a repeated timer's period or a once timer's due time.
-    int Type = 0;
-    Ref<RefCounted> Object;
     bool isRelative = false;  ///< Due after a length of time, and not at a date.
-
+    Ref<RefCounted> Object;
     DromTaskCompletionSource<bool> wait;
     Ref<DromCancellationToken> token;
+
+    int64_t Time = 0;  ///< A wait's length, a repeated timer's period or a once timer's due time.
+    int Type = 0;
     Engine::ListenerId cancelAction{};
 };
 

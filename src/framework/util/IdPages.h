@@ -20,12 +20,15 @@ public:
     IdPages() = default;
     IdPages(const IdPages&) = delete;
     IdPages(IdPages&& other) noexcept
-        : pages_(std::exchange(other.pages_, {})), count_(std::exchange(other.count_, 0)) {}
+        : pages_(std::exchange(other.pages_, {})), count_(std::exchange(other.count_, 0)) {
+        other.Forget();
+    }
     IdPages& operator=(IdPages&& other) noexcept {
         if (this != &other) {
             Clear();
             pages_ = std::exchange(other.pages_, {});
             count_ = std::exchange(other.count_, 0);
+            other.Forget();
         }
         return *this;
     }
@@ -34,19 +37,24 @@ public:
     size_t Count() const { return count_; }
 
     /// Empty when the id is not there.
-    Pointer Find(int64_t id) const {
-        const Page* page = count_ != 0 ? pages_.Find(PageOf(id)) : nullptr;
-        return page != nullptr ? page->slots[SlotOf(id)] : Pointer{};
+    [[gnu::always_inline]] Pointer Find(int64_t id) const {
+        const Page* page = PageFor(id);
+        return page != nullptr ? page->slots[SlotIndex(id)] : Pointer{};
+    }
+
+    /// The id's slot, which may be empty, or null when its page is not there; good until the map next changes.
+    [[gnu::always_inline]] const Pointer* SlotOf(int64_t id) const {
+        const Page* page = PageFor(id);
+        return page != nullptr ? &page->slots[SlotIndex(id)] : nullptr;
     }
 
     /// False, and no change, when the id is taken.
-    bool Add(int64_t id, Pointer value) {
-        Page* page = pages_.Find(PageOf(id));
-        if (page == nullptr) {
-            page = TakeSparePage();
-            pages_.Add(PageOf(id), page);
+    [[gnu::always_inline]] bool Add(int64_t id, Pointer value) {
+        Page* page = PageFor(id);
+        if (page == nullptr) [[unlikely]] {
+            page = NewPage(PageOf(id));
         }
-        Pointer& slot = page->slots[SlotOf(id)];
+        Pointer& slot = page->slots[SlotIndex(id)];
         if (slot) {
             return false;
         }
@@ -57,21 +65,20 @@ public:
     }
 
     /// Removes `id`, or only when it holds `only` if that is given; false when nothing was removed.
-    bool Remove(int64_t id, const void* only = nullptr) {
-        Page* page = count_ != 0 ? pages_.Find(PageOf(id)) : nullptr;
+    [[gnu::always_inline]] bool Remove(int64_t id, const void* only = nullptr) {
+        Page* page = PageFor(id);
         if (page == nullptr) {
             return false;
         }
-        Pointer& slot = page->slots[SlotOf(id)];
+        Pointer& slot = page->slots[SlotIndex(id)];
         if (!slot || (only != nullptr && AddressOf(slot) != only)) {
             return false;
         }
         // Emptied first, so that whatever the last owner's release sets off finds the map whole.
         [[maybe_unused]] const Pointer removed = std::exchange(slot, Pointer{});
         --count_;
-        if (--page->count == 0) {
-            pages_.Remove(PageOf(id));
-            Spares().push_back(page);
+        if (--page->count == 0) [[unlikely]] {
+            DropPage(PageOf(id), page);
         }
         return true;
     }
@@ -108,9 +115,60 @@ private:
         size_t count = 0;
     };
 
+    /// The pages last used, newest first; ids made one after another, and those going in the order they came, mostly
+    /// find their page here without hashing.
+    struct Recent {
+        int64_t id = 0;
+        Page* page = nullptr;
+    };
+
+    [[gnu::always_inline]] Page* PageFor(int64_t id) const {
+        const int64_t pageId = PageOf(id);
+        if (recent_[0].page != nullptr && recent_[0].id == pageId) {
+            return recent_[0].page;
+        }
+        if (recent_[1].page != nullptr && recent_[1].id == pageId) {
+            std::swap(recent_[0], recent_[1]);
+            return recent_[0].page;
+        }
+        return count_ != 0 ? LookUp(pageId) : nullptr;
+    }
+
+    [[gnu::noinline]] Page* LookUp(int64_t pageId) const {
+        Page* page = pages_.Find(pageId);
+        if (page != nullptr) {
+            Remember(pageId, page);
+        }
+        return page;
+    }
+
+    void Remember(int64_t pageId, Page* page) const {
+        recent_[1] = recent_[0];
+        recent_[0] = {pageId, page};
+    }
+
+    void Forget() const { recent_ = {}; }
+
+    [[gnu::noinline]] Page* NewPage(int64_t pageId) {
+        Page* page = TakeSparePage();
+        pages_.Add(pageId, page);
+        Remember(pageId, page);
+        return page;
+    }
+
+    [[gnu::noinline]] void DropPage(int64_t pageId, Page* page) {
+        pages_.Remove(pageId);
+        Spares().push_back(page);
+        for (Recent& recent : recent_) {
+            if (recent.page == page) {
+                recent = {};
+            }
+        }
+    }
+
     /// The id of the page's first slot.
     static int64_t PageOf(int64_t id) { return static_cast<int64_t>(static_cast<uint64_t>(id) & ~kSlotMask); }
-    static size_t SlotOf(int64_t id) { return (static_cast<uint64_t>(id) & kSlotMask) >> kCountShift; }
+    static size_t SlotIndex(int64_t id) { return (static_cast<uint64_t>(id) & kSlotMask) >> kCountShift; }
 
     /// Never freed, so that maps in objects that outlive the others at exit still have somewhere to put their pages.
     static std::vector<Page*>& Spares() {
@@ -137,6 +195,7 @@ private:
     }
 
     void Clear() {
+        Forget();
         if (count_ == 0) {
             return;
         }
@@ -150,6 +209,7 @@ private:
 
     IdMap<Page*> pages_;
     size_t count_ = 0;
+    mutable std::array<Recent, 2> recent_{};
 };
 
 }  // namespace Drom
