@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include <glm/gtx/norm.hpp>
 #include <recastnavigation/DetourObstacleAvoidance.h>
-#include <recastnavigation/DetourProximityGrid.h>
 
 namespace Engine {
 namespace {
 
 constexpr int kMaxBodies = 1024;  // Any further ones avoid, but are not avoided.
-constexpr float kProximityCellSize = 1.5f;
-constexpr int kMaxCandidates = 48;
+constexpr float kSquaresPerMetre = 1 / 1.5f;
+constexpr unsigned kSquareLists = 1024;  // A power of two.
+constexpr int kMaxCandidates = 48;       // Bodies looked at around one, square by square.
 constexpr size_t kMaxAvoided = 5;
 
 constexpr float kLookAheadSeconds = 0.8f;
@@ -35,6 +37,16 @@ std::array<float, 3> Lift(Vec2 ground) {
     return {ground.x, 0, ground.y};
 }
 
+int SquareOf(float metres) {
+    return static_cast<int>(std::floor(metres * kSquaresPerMetre));
+}
+
+/// Which list the bodies on a square go to. Far squares share them.
+unsigned ListOf(int row, int column) {
+    return ((static_cast<unsigned>(column) * 73'856'093u) ^ (static_cast<unsigned>(row) * 19'349'663u)) &
+           (kSquareLists - 1);
+}
+
 bool Stands(const Crowd::Body& body) {
     return body.velocity == Vec2(0);
 }
@@ -55,9 +67,8 @@ float Share(const Crowd::Body& body, const Crowd::Body& other) {
 
 }  // namespace
 
-Crowd::Crowd()
-    : proximity_(std::make_unique<dtProximityGrid>()), avoidance_(std::make_unique<dtObstacleAvoidanceQuery>()) {
-    if (!proximity_->init(kMaxBodies, kProximityCellSize) || !avoidance_->init(kMaxAvoided, 1)) {
+Crowd::Crowd() : newest_(kSquareLists, -1), avoidance_(std::make_unique<dtObstacleAvoidanceQuery>()) {
+    if (!avoidance_->init(kMaxAvoided, 1)) {
         throw std::bad_alloc();
     }
 }
@@ -66,13 +77,18 @@ Crowd::~Crowd() = default;
 
 void Crowd::Clear() {
     bodies_.clear();
-    proximity_->clear();
+    squares_.clear();
+    std::ranges::fill(newest_, -1);
     largestRadius_ = 0;
 }
 
 int Crowd::Add(const Body& body) {
     const auto index = static_cast<unsigned short>(bodies_.size());
-    proximity_->addItem(index, body.position.x, body.position.y, body.position.x, body.position.y);
+    if (index < kMaxBodies) {
+        const int row = SquareOf(body.position.y);
+        const int column = SquareOf(body.position.x);
+        squares_.push_back({.row = row, .column = column, .older = std::exchange(newest_[ListOf(row, column)], index)});
+    }
     largestRadius_ = std::max(largestRadius_, body.radius);
     bodies_.push_back(body);
     return index;
@@ -143,15 +159,26 @@ std::vector<int>& Crowd::Neighbours(int index, float gap) {
     const Body& body = bodies_[index];
     const Vec2 min = body.position - (body.radius + largestRadius_ + gap);
     const Vec2 max = body.position + (body.radius + largestRadius_ + gap);
-    std::array<unsigned short, kMaxCandidates> candidates;
-    const int count = proximity_->queryItems(min.x, min.y, max.x, max.y, candidates.data(), kMaxCandidates);
+    const int firstColumn = SquareOf(min.x);
+    const int lastColumn = SquareOf(max.x);
 
+    // Square by square, row by row, and on each square the newest first.
     neighbours_.clear();
-    for (const int candidate : std::span(candidates).first(count)) {
-        const Body& other = bodies_[candidate];
-        const float reach = body.radius + other.radius + gap;
-        if (candidate != index && glm::distance2(body.position, other.position) < reach * reach) {
-            neighbours_.push_back(candidate);
+    int candidates = 0;
+    for (int row = SquareOf(min.y); row <= SquareOf(max.y); ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            for (int other = newest_[ListOf(row, column)]; other >= 0; other = squares_[other].older) {
+                if (squares_[other].row != row || squares_[other].column != column) {
+                    continue;
+                }
+                if (candidates++ == kMaxCandidates) {
+                    return neighbours_;
+                }
+                const float reach = body.radius + bodies_[other].radius + gap;
+                if (other != index && glm::distance2(body.position, bodies_[other].position) < reach * reach) {
+                    neighbours_.push_back(other);
+                }
+            }
         }
     }
     return neighbours_;

@@ -6,7 +6,6 @@
 #include "engine/core/Math.h"
 
 class dtObstacleAvoidanceQuery;
-class dtProximityGrid;
 
 namespace Engine {
 
@@ -40,13 +39,21 @@ public:
     bool IsGoalTaken(int index, Vec2 goal);
 
 private:
+    /// Where a body stood when it was added, on a grid of squares, and the body added before it to the same list.
+    struct Square {
+        int row;
+        int column;
+        int older;
+    };
+
     /// The others whose edge is within `gap` of this body's edge. Good until the next call.
     std::vector<int>& Neighbours(int index, float gap);
 
     std::vector<Body> bodies_;
     std::vector<int> neighbours_;
     float largestRadius_ = 0;
-    std::unique_ptr<dtProximityGrid> proximity_;
+    std::vector<Square> squares_;  ///< By body.
+    std::vector<int> newest_;      ///< By hashed square: the body added last, or -1.
     std::unique_ptr<dtObstacleAvoidanceQuery> avoidance_;
 };
 

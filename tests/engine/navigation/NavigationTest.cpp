@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "engine/navigation/PathAgent.h"
 #include "support/EngineTest.h"
@@ -115,6 +116,26 @@ TEST_F(NavigationTest, EveryWalkOfACrowdEnds) {
     }
 
     EXPECT_TRUE(WalkAll(walkers));
+}
+
+TEST(CrowdTest, EachBodyIsPushedApartFromAllThatItOverlapsWhicheverSquareTheyStandOn) {
+    // A ring around one in the middle, astride the squares' edges and both sides of zero. Each overlaps the middle one
+    // and those next to it on the ring.
+    const Vec2 middle(1.4f, -0.1f);
+    Crowd crowd;
+    crowd.Add({.position = middle});
+    for (int i = 0; i < 12; ++i) {
+        const float angle = glm::radians(30.0f * static_cast<float>(i));
+        crowd.Add({.position = middle + 0.8f * Vec2(std::cos(angle), std::sin(angle))});
+    }
+
+    EXPECT_LT(glm::length(crowd.PushApart(0)), 1e-4f) << "the ring pushes the middle one from all sides alike";
+    for (int i = 1; i <= 12; ++i) {
+        const Vec2 outwards = glm::normalize(crowd.At(i).position - middle);
+        const Vec2 shift = crowd.PushApart(i);
+        EXPECT_GT(glm::dot(shift, outwards), 0.1f) << i;
+        EXPECT_NEAR(glm::dot(shift, Vec2(-outwards.y, outwards.x)), 0, 1e-4f) << i << " has its two sides alike";
+    }
 }
 
 }  // namespace
