@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kSizeTolerance = 1e-4f;
 constexpr float kCastLead = 0.1f;
+constexpr float kInsideMargin = 0.01f;  // Of the radius: a ray that starts this deep inside a round shape hits nothing.
+constexpr float kOvershoot = 0.03f;     // Bullet ends its cast up to a centimetre short of a round shape.
 
 /// The stretch of a ray that lies within a box around the origin, and the face through which it enters.
 struct Passage {
@@ -35,6 +37,30 @@ std::optional<Passage> PassThroughBox(Vec3 origin, Vec3 direction, Vec3 halfSize
         passage.leave = std::min(passage.leave, (-side * halfSize[axis] - origin[axis]) / direction[axis]);
     }
     return passage.enter <= passage.leave && passage.leave >= 0 ? std::optional(passage) : std::nullopt;
+}
+
+/// How near a point comes to the stretch of the y axis from -reach to reach.
+float DistanceToAxis(Vec3 point, float reach) {
+    return glm::distance(point, Vec3(0, glm::clamp(point.y, -reach, reach), 0));
+}
+
+/// How near the segment from `start` to `end` comes to that stretch of the y axis.
+float DistanceToAxis(Vec3 start, Vec3 end, float reach) {
+    const Vec3 along = end - start;
+    const float length2 = glm::dot(along, along);
+    const float across2 = length2 - along.y * along.y;  // The part of its length that is not along the axis.
+    if (length2 == 0) {
+        return DistanceToAxis(start, reach);
+    }
+    if (across2 <= length2 * 1e-6f) {
+        return 0;  // Nearly along the axis: too close to call.
+    }
+
+    // The nearest points of the two lines, each then held to its own stretch, the axis's first.
+    const float s = glm::clamp(-(start.x * along.x + start.z * along.z) / across2, 0.0f, 1.0f);
+    const float height = glm::clamp(start.y + s * along.y, -reach, reach);
+    const float t = glm::clamp(glm::dot(Vec3(0, height, 0) - start, along) / length2, 0.0f, 1.0f);
+    return DistanceToAxis(start + t * along, reach);
 }
 
 std::shared_ptr<btConvexShape> MakeShape(ShapeKind kind, Vec3 halfSize) {
@@ -96,13 +122,29 @@ std::optional<RaycastHit> PlacedShape::Cast(const Ray& ray, float maxDistance) {
     }
     if (kind != ShapeKind::Box) {
         // Bullet's cast iterates, and is only exact over a short stretch.
-        return CastAtRoundShape(ray, std::max(passage->enter - kCastLead, 0.0f), std::min(passage->leave, maxDistance));
+        const float from = std::max(passage->enter - kCastLead, 0.0f);
+        const float to = std::min(passage->leave, maxDistance);
+        if (IsSureToMiss(toLocal * (ray.At(from) - center), toLocal * (ray.At(to) - center))) {
+            return std::nullopt;
+        }
+        return CastAtRoundShape(ray, from, to);
     }
     if (passage->enter < 0) {
         return std::nullopt;
     }
     return RaycastHit{
         .point = ray.At(passage->enter), .normal = rotation * passage->normal, .distance = passage->enter};
+}
+
+bool PlacedShape::IsSureToMiss(Vec3 start, Vec3 end) const {
+    const float radius = halfSize.x;
+    const bool isRound = kind == ShapeKind::Sphere || (kind == ShapeKind::Capsule && halfSize.y >= radius);
+    if (!isRound) {
+        return false;
+    }
+    const float reach = kind == ShapeKind::Capsule ? halfSize.y - radius : 0;
+    return DistanceToAxis(start, reach) < radius * (1 - kInsideMargin) ||
+           DistanceToAxis(start, end, reach) > radius + kOvershoot;
 }
 
 std::optional<RaycastHit> PlacedShape::CastAtRoundShape(const Ray& ray, float from, float to) {

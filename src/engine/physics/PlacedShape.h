@@ -47,6 +47,9 @@ public:
     uint32_t placements = 0;  ///< Counts the calls of `Place`.
 
 private:
+    /// Whether a stretch of a ray, in the shape's own frame, is sure to find nothing: it starts well inside a ball or
+    /// capsule, or passes it well by. Saves asking Bullet.
+    bool IsSureToMiss(Vec3 start, Vec3 end) const;
     std::optional<RaycastHit> CastAtRoundShape(const Ray& ray, float from, float to);
 
     std::shared_ptr<btConvexShape> shape_;

@@ -55,6 +55,36 @@ TEST_F(World, RaysSkipWhatIsMaskedHiddenOrAroundTheirOrigin) {
     }
 }
 
+TEST_F(World, ARayThroughABallOrCapsuleHitsItFromAnySide) {
+    const auto capsule = Put<CapsuleCollider>({1, 3, -2});
+    capsule->radius = 0.4f;
+    capsule->height = 2;
+    capsule->Owner().SetLocalRotation(FromEuler({30, 0, 50}));
+    const auto ball = Put<SphereCollider>({-4, 2, 1});
+
+    // Through a point just inside, from anywhere around it: the ends, the sides, and straight along the axis.
+    const struct {
+        Handle<Collider> shape;
+        float reach;  // From the centre to the middle of either end.
+        float radius;
+    } shapes[] = {{capsule, 0.6f, 0.4f}, {ball, 0, 0.5f}};
+    for (const auto& [shape, reach, radius] : shapes) {
+        for (int i = 0; i < 400; ++i) {
+            const Vec3 away = glm::normalize(Vec3(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 1e-3f));
+            const Vec3 inside = Vec3(0, Random::Range(-reach, reach), 0) + 0.9f * radius * away;
+            const Vec3 through = shape->Owner().TransformPoint(inside);
+            const Vec3 direction = i % 20 == 0
+                                       ? shape->Owner().Rotation() * kUp
+                                       : glm::normalize(Vec3(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f),
+                                                             Random::Range(-1.0f, 1.0f)));
+            const Ray ray{through - 4.0f * direction, direction};
+            const std::optional<RaycastHit> hit = shape->Raycast(ray, 10);
+            ASSERT_TRUE(hit) << i;
+            EXPECT_LT(hit->distance, 4) << i;
+        }
+    }
+}
+
 TEST_F(World, ATriggerReportsEachEntryOnceEvenWhenCreatedOverlapping) {
     const auto chicken = Put<CapsuleCollider>({0, 3, 0});
     const auto blast = Put<SphereCollider>({0, 3, 0});
