@@ -118,6 +118,29 @@ TEST_F(Entities, ManyChildrenAreFoundByIdAndListedOldestFirst) {
     EXPECT_THROW(scene->AddChildWithId<Perch>(3), std::logic_error);
 }
 
+TEST_F(Entities, ThePoolHandsOutTheLongestIdleEntityButNeverOneStillHeld) {
+    std::array<Entity*, 3> disposed{};
+    for (Entity*& entity : disposed) {
+        entity = scene->AddChild<Perch>(FromPool{}).Get();
+    }
+    for (Entity* entity : disposed) {
+        entity->Dispose();
+    }
+    const Ref<Entity> held(disposed[0]);
+    EXPECT_EQ(scene->AddChild<Perch>(FromPool{}).Get(), disposed[1]);
+    EXPECT_EQ(scene->AddChild<Perch>(FromPool{}).Get(), disposed[2]);
+    const Ref<Perch> fresh = scene->AddChild<Perch>(FromPool{});
+    EXPECT_NE(fresh.Get(), disposed[0]);
+    EXPECT_FALSE(fresh->IsDisposed());
+}
+
+TEST_F(Entities, ASceneMadeWithoutAParentMovesUnderAnother) {
+    const Ref<Scene> lone = EntitySceneFactory::CreateScene(7, SceneType::Current, "lone");
+    scene->AddChild(lone);
+    EXPECT_TRUE(lone->Parent() == scene);
+    EXPECT_TRUE(scene->GetChild<Scene>(lone->Id) == lone);
+}
+
 TEST_F(Entities, ARestoredTreeWakesWhenItIsAttached) {
     const Ref<Entity> top = Entity::Restore(EntityTypeOf<Perch>(), 1);
     top->AdoptRestored(Entity::Restore(EntityTypeOf<Perch>(), 2), false);

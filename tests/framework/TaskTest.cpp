@@ -143,7 +143,10 @@ TEST_F(Tasks, WaitsEndByDueTimeAndACancelResumesAtOnce) {
     CancelAndClear(token);
     RunFor(200);
     EXPECT_THAT(calls, ElementsAre("now", "c cancelled", "a", "b", "late"));
+    // On a cancelled token the wait throws after arming, and its timer then completes a task that nobody awaits.
     EXPECT_THROW((void)timers.WaitAsync(1, used), std::logic_error);
+    EXPECT_EQ(timers.ChildCount(), 1);
+    RunFor(2);
     EXPECT_EQ(timers.ChildCount(), 0);
 }
 

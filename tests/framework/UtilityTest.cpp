@@ -94,6 +94,13 @@ TEST(Containers, IdsThatShareAPageStayApartAndAnEmptiedPageIsReused) {
     EXPECT_FALSE(pages.Remove(idOf(1, 1)));
     EXPECT_EQ(pages.Find(idOf(1, 3)), &objects[2]);
     EXPECT_EQ(pages.Find(idOf(1, 2)), &objects[1]);
+
+    // So does the page of a map that was emptied all at once, as a pooled entity's children are.
+    pages = {};
+    IdPages<int*, 3> other;
+    ASSERT_TRUE(other.Add(idOf(1, 2), &objects[0]));
+    EXPECT_EQ(pages.Find(idOf(1, 2)), nullptr);
+    EXPECT_EQ(pages.Count(), 0u);
 }
 
 TEST(Bytes, HexAndTheWireFormatRoundTrip) {

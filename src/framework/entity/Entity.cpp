@@ -182,7 +182,8 @@ void Entity::FileUnder(Entity& parent, bool asComponent) {
 
 void Entity::LeaveParent() {
     Entity* parent = std::exchange(parent_, nullptr);
-    if (parent == nullptr) {
+    // A scene made without a parent is its own, and holds no family yet.
+    if (parent == nullptr || !parent->family_) {
         return;
     }
     if (isComponent_) {
@@ -263,7 +264,7 @@ void Entity::Dispose() {
     if (std::exchange(isFromPool_, false)) {
         ObjectPool::Instance().Recycle(std::move(self));
     } else {
-        Engine::KeepUntilEndOfFrame(std::move(self));
+        Engine::KeepUntilEndOfFrame(self);
     }
 }
 

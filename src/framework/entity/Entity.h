@@ -42,8 +42,8 @@ struct FromPool {};
 /// Disposing is not freeing. `Dispose` runs the hooks and unlinks the entity; its fields stay readable for as long as a
 /// `Ref` or a coroutine holds it, and at least until the frame ends. Point sideways or upwards with `Weak`.
 class Entity : public RefCounted {
-    // The flags first, in the padding of the header, so that they, the ids, the type and the links fill the first cache
-    // line. The second begins with the family and then the subclass's own first fields.
+    // The flags first, in the padding of the header, so that they, the ids, the type and the links fill the first
+    // 64 bytes. The family and the place among siblings follow, and then the subclass's own fields.
     bool isComponent_ = false;
     bool isFromPool_ = false;
     bool isCreated_ = false;
@@ -206,7 +206,7 @@ private:
     void SetDomain(Scene& domain);
 
     /// An entity's components and children, made with the first of them and kept for its later lives. Most entities
-    /// have neither, so they stay small, and a leaf that comes and goes every frame touches two cache lines.
+    /// have neither, so they stay small, and a leaf that comes and goes every frame touches fewer cache lines.
     struct Family {
         std::vector<std::pair<const EntityType*, Ref<Entity>>> components;
         IdPages<Ref<Entity>, 3> children;

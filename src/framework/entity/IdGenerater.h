@@ -62,7 +62,7 @@ void WarnOfLateSecond(int64_t second);
 namespace IdGenerater {
 
 /// Never repeats within a run, whatever the clock does.
-inline int64_t GenerateId() {
+[[gnu::always_inline]] inline int64_t GenerateId() {
     Detail::IdCounters& counters = Detail::idCounters;
     const int64_t second = TimeHelper::ClientNowSeconds();
     if (second > std::numeric_limits<int32_t>::max()) [[unlikely]] {

@@ -11,32 +11,51 @@ class ObjectPool {
 public:
     static ObjectPool& Instance();
 
-    /// An idle entity of exactly that class, or a new one. One that something still holds is never handed out.
-    Ref<Entity> Fetch(const EntityType& type) {
-        std::vector<Ref<Entity>>& idle = IdleOf(type);
-        // Mostly the one recycled last is free again.
-        if (!idle.empty() && idle.back()->OwnerCount() == 1) [[likely]] {
-            Ref<Entity> entity = std::move(idle.back());
-            idle.pop_back();
+    /// The idle entity of exactly that class that waited longest, or a new one. One that something still holds is never
+    /// handed out.
+    [[gnu::always_inline]] Ref<Entity> Fetch(const EntityType& type) {
+        Queue& idle = IdleOf(type);
+        if (idle.first < idle.entities.size() && idle.entities[idle.first]->OwnerCount() == 1) [[likely]] {
+            Ref<Entity> entity = std::move(idle.entities[idle.first++]);
+            if (idle.first == idle.entities.size()) {
+                idle.entities.clear();
+                idle.first = 0;
+            }
             return entity;
         }
         return FetchHeld(idle, type);
     }
 
-    void Recycle(Ref<Entity> entity) { IdleOf(entity->Type()).push_back(std::move(entity)); }
+    [[gnu::always_inline]] void Recycle(Ref<Entity> entity) {
+        Queue& idle = IdleOf(entity->Type());
+        if (idle.first > 0 && idle.entities.size() == idle.entities.capacity()) {
+            idle.Compact();
+        }
+        idle.entities.push_back(std::move(entity));
+    }
+
     void Dispose();
 
 private:
-    static Ref<Entity> FetchHeld(std::vector<Ref<Entity>>& idle, const EntityType& type);
+    /// Oldest first, from `first` on. The taken slots are reused when the queue runs empty or out of room, so a queue
+    /// that stays busy stops allocating.
+    struct Queue {
+        std::vector<Ref<Entity>> entities;
+        size_t first = 0;
 
-    std::vector<Ref<Entity>>& IdleOf(const EntityType& type) {
+        void Compact();
+    };
+
+    static Ref<Entity> FetchHeld(Queue& idle, const EntityType& type);
+
+    Queue& IdleOf(const EntityType& type) {
         if (type.index >= pool_.size()) [[unlikely]] {
             pool_.resize(type.index + 1);
         }
         return pool_[type.index];
     }
 
-    std::vector<std::vector<Ref<Entity>>> pool_;  ///< By type index.
+    std::vector<Queue> pool_;  ///< By type index.
 };
 
 inline ObjectPool& ObjectPool::Instance() {

@@ -52,8 +52,8 @@ public:
 
     // Entities
 
-    /// Inline, in the entity's header: every new and every disposed entity comes through here.
-    void RegisterSystem(Entity& entity, bool isRegister);
+    /// Defined in the entity's header, inline: every new and every disposed entity comes through here.
+    inline void RegisterSystem(Entity& entity, bool isRegister);
     void Remove(int64_t instanceId) { allEntities_.Remove(instanceId); }
     Ref<Entity> Get(int64_t instanceId) const;
     bool IsRegister(int64_t instanceId) const { return allEntities_.Find(instanceId) != nullptr; }
@@ -104,7 +104,8 @@ private:
         }
     }
 
-    std::span<const Hook> HooksOf(const Entity& entity, HookKind kind) const;
+    /// Defined in the entity's header.
+    inline std::span<const Hook> HooksOf(const Entity& entity, HookKind kind) const;
     std::span<const EventHandler> HandlersOf(size_t payloadType) const {
         return payloadType < allEvents_.size() ? allEvents_[payloadType] : std::span<const EventHandler>();
     }

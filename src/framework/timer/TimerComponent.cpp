@@ -77,17 +77,17 @@ DromTask<bool> TimerComponent::WaitTillAsync(int64_t tillTime, const Ref<DromCan
 DromTask<bool> TimerComponent::Wait(int64_t now, int64_t time, bool isRelative,
                                     const Ref<DromCancellationToken>& token) {
     const int64_t id = IdGenerater::GenerateId();
-    const auto cancel = [this, id] { EndWait(GetChild<TimerAction>(id), false); };
-    const Engine::ListenerId cancelAction = token ? token->Add(cancel) : Engine::ListenerId::None;
-
     const auto timer = AddChildWithId<TimerAction>(id, FromPool{}, TimerClass::OnceWaitTimer, time, 0, nullptr);
     timer->isRelative = isRelative;
-    if (token) {
-        timer->token = token;
-        timer->cancelAction = cancelAction;
-    }
     timer->wait = DromTask<bool>::Create();
     timeId_.Add(now + time, id);
+
+    // Armed first: on a token that is cancelled already this throws, and the timer later completes a task that nobody
+    // awaits.
+    if (token) {
+        timer->cancelAction = token->Add([this, id] { EndWait(GetChild<TimerAction>(id), false); });
+        timer->token = token;
+    }
     return timer->wait.Task();
 }
 

@@ -37,7 +37,7 @@ struct ATimer : ITimer {
 
 /// One armed timer; its id is the timer's id.
 struct TimerAction final : Entity, IAwake<Drom::TimerClass, int64_t, int, Ref<RefCounted>>, IDestroy {
-    // What firing a wait reads comes first, in the entity's second cache line.
+    // What firing a wait reads comes first, right after the entity's own fields.
     Drom::TimerClass TimerClass = TimerClass::None;
     bool isRelative = false;  ///< Due after a length of time, and not at a date.
     Ref<RefCounted> Object;
