@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "bench/Suite.h"
 #include "bench/WholeGame.h"
 #include "engine/core/Random.h"
@@ -16,6 +19,7 @@ constexpr int kFlock = 60;
 constexpr int kCrowd = 240;
 constexpr double kMostMillisecondsPerTick = 0.5;
 constexpr double kLargestGrowth = 5;
+constexpr int kRounds = 3;
 
 /// More than the yard has free room for, so they start wherever there is ground.
 void FillYard(Scene& farm, int chickens) {
@@ -47,9 +51,16 @@ double MillisecondsPerTick(const Suite& suite, int chickens) {
 }  // namespace
 
 void World(Suite& suite) {
-    const double flock = MillisecondsPerTick(suite, kFlock);
+    // The two farms take turns, so that a spell of other work on the machine slows both alike, and each keeps its
+    // fastest run.
+    double flock = std::numeric_limits<double>::infinity();
+    double crowd = flock;
+    for (int round = 0; round < (suite.IsSmoke() ? 1 : kRounds); ++round) {
+        flock = std::min(flock, MillisecondsPerTick(suite, kFlock));
+        crowd = std::min(crowd, MillisecondsPerTick(suite, kCrowd));
+    }
     suite.AtMost("a tick of the farm with 60 chickens", flock, kMostMillisecondsPerTick, "ms");
-    suite.AtMost("240 chickens against 60", MillisecondsPerTick(suite, kCrowd) / flock, kLargestGrowth, "x");
+    suite.AtMost("240 chickens against 60", crowd / flock, kLargestGrowth, "x");
 }
 
 }  // namespace Bench

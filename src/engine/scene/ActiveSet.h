@@ -31,6 +31,9 @@ public:
     static void ForEach(Visitor&& visit) {
         const Walk walk;
         for (size_t i = 0, count = members_.size(); i < count; ++i) {
+            if (i + kAhead < count) {
+                __builtin_prefetch(members_[i + kAhead]);
+            }
             if (members_[i] != nullptr) {
                 visit(*members_[i]);
             }
@@ -38,6 +41,9 @@ public:
     }
 
 private:
+    /// Members lie all over the heap and a walk visits thousands of them, so it asks for the next ones early.
+    static constexpr size_t kAhead = 4;
+
     struct Walk {
         Walk() { ++walks_; }
         ~Walk() {
