@@ -37,20 +37,6 @@ Vec4 ReadProperty(const GameObject& object, Property property) {
     return {property == Property::Position ? object.LocalPosition() : object.LocalScale(), 0};
 }
 
-void WriteProperty(GameObject& object, Property property, Vec4 value) {
-    switch (property) {
-        case Property::Position:
-            object.SetLocalPosition(value);
-            break;
-        case Property::Rotation:
-            object.SetLocalRotation({value.w, value.x, value.y, value.z});
-            break;
-        case Property::Scale:
-            object.SetLocalScale(value);
-            break;
-    }
-}
-
 }  // namespace
 
 void Animator::Describe(Fields& fields) {
@@ -72,13 +58,25 @@ bool Animator::Prepare() {
         return static_cast<bool>(controller);
     }
 
-    run_->controller = controller;
-    run_->bindings.clear();
-    for (const AnimatorController::Channel& channel : controller->Channels()) {
-        const Handle<GameObject> object = FindNearest(Owner(), channel.path);
-        const Vec4 rest = object ? ReadProperty(*object, channel.property) : Vec4(0, 0, 0, 1);
-        run_->bindings.push_back({object, rest, rest, rest});
+    Run& run = *run_;
+    run.controller = controller;
+    run.bones.clear();
+    run.rest.clear();
+    const std::vector<AnimatorController::Channel>& channels = controller->Channels();
+    for (std::size_t channel = 0; channel < channels.size(); ++channel) {
+        const Handle<GameObject> object = FindNearest(Owner(), channels[channel].path);
+        run.rest.push_back(object ? ReadProperty(*object, channels[channel].property) : Vec4(0, 0, 0, 1));
+        if (!object) {
+            continue;
+        }
+        auto bone = std::ranges::find(run.bones, object, &Bone::object);
+        if (bone == run.bones.end()) {
+            bone = run.bones.insert(bone, {object});
+        }
+        // Of two paths to the same object, the later channel is the one that shows.
+        bone->channels[static_cast<std::size_t>(channels[channel].property)] = static_cast<std::uint16_t>(channel);
     }
+    run.fadeFrom.assign(channels.size(), Vec4(0));
 
     constexpr std::uint64_t kSeedsPerTick = 1000;
     run_->random = RandomStream(Time::FrameCount() * kSeedsPerTick + ActiveSet<Animator>::Count());
@@ -121,15 +119,26 @@ float Animator::StateLength() const {
     return run_->current.state != nullptr ? run_->current.state->clip->length : 0;
 }
 
-/// Fades from the pose that is shown, so that a fade may be cut short by another without a jump.
+/// Fades from the pose that is shown, so that a fade may be cut short by another without a jump. Nothing but this
+/// animator writes the channels it binds (clips never move what the game moves), so the objects still show what it
+/// showed last, and no step has to keep a copy of it.
 void Animator::Enter(const State& state, float fadeSeconds) {
     Run& run = *run_;
     run.current = {&state, state.randomPhase ? run.random.Range(0.0f, state.clip->length) : 0};
     run.parametersWritten = false;
     run.fadeSeconds = fadeSeconds;
     run.fadeElapsed = 0;
-    for (Binding& binding : run.bindings) {
-        binding.fadeFrom = binding.shown;
+    if (fadeSeconds <= 0) {
+        return;
+    }
+    for (const Bone& bone : run.bones) {
+        if (const GameObject* object = bone.object.Get()) {
+            for (std::size_t property = 0; property < bone.channels.size(); ++property) {
+                if (bone.channels[property] != Bone::kUnbound) {
+                    run.fadeFrom[bone.channels[property]] = ReadProperty(*object, static_cast<Property>(property));
+                }
+            }
+        }
     }
 }
 
@@ -178,19 +187,30 @@ void Animator::MovePlayhead(float seconds) {
     }
 }
 
+/// Each object once, with all of its properties in one write.
 void Animator::ApplyPose() {
-    Run& run = *run_;
+    const Run& run = *run_;
     const float share = run.fadeElapsed < run.fadeSeconds ? run.fadeElapsed / run.fadeSeconds : 1;
-    for (std::size_t channel = 0; channel < run.bindings.size(); ++channel) {
-        Binding& binding = run.bindings[channel];
-        const Property property = controller->Channels()[channel].property;
-        const AnimationClip::Track* track = run.current.state->tracks[channel];
-        const Vec4 value = track != nullptr ? track->Sample(run.current.time) : binding.rest;
-
-        binding.shown = share < 1 ? AnimationClip::Mix(property, binding.fadeFrom, value, share) : value;
-        if (binding.object) {
-            WriteProperty(*binding.object, property, binding.shown);
+    const auto shown = [&](std::uint16_t channel, Property property, Vec4 unbound) {
+        if (channel == Bone::kUnbound) {
+            return unbound;
         }
+        const AnimationClip::Track* track = run.current.state->tracks[channel];
+        const Vec4 value = track != nullptr ? track->Sample(run.current.time) : run.rest[channel];
+        return share < 1 ? AnimationClip::Mix(property, run.fadeFrom[channel], value, share) : value;
+    };
+
+    for (const Bone& bone : run.bones) {
+        GameObject* object = bone.object.Get();
+        if (object == nullptr) {
+            continue;
+        }
+        // What no channel moves stays as the object has it, so that one write poses the whole object.
+        const auto [position, rotation, scale] = bone.channels;
+        const Vec4 newPosition = shown(position, Property::Position, ReadProperty(*object, Property::Position));
+        const Vec4 newRotation = shown(rotation, Property::Rotation, ReadProperty(*object, Property::Rotation));
+        const Vec4 newScale = shown(scale, Property::Scale, ReadProperty(*object, Property::Scale));
+        object->SetLocalPose(newPosition, {newRotation.w, newRotation.x, newRotation.y, newRotation.z}, newScale);
     }
 }
 

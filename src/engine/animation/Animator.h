@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -49,22 +51,26 @@ private:
         float time = 0;
     };
 
-    /// A channel of the controller, tied to an object.
-    struct Binding {
+    /// An object that the channels move, and the channel that moves each of its properties.
+    struct Bone {
+        static constexpr std::uint16_t kUnbound = AnimatorController::kMostChannels;
+
         Handle<GameObject> object;
-        Vec4 rest;
-        Vec4 shown;
-        Vec4 fadeFrom;
+        std::array<std::uint16_t, 3> channels{kUnbound, kUnbound, kUnbound};  ///< By property.
     };
 
     struct Run {
-        Ref<AnimatorController> controller;  ///< The one that the rest refers into.
-        AnimatorController::Parameters parameters;
-        std::vector<Binding> bindings;
+        // What every step reads comes first: a crowd of animators has to stay in the cache.
+        Ref<AnimatorController> controller;  ///< The one that the bones and the playhead refer into.
         Playhead current;
-        bool parametersWritten = false;
         float fadeSeconds = 0;
         float fadeElapsed = 0;
+        bool parametersWritten = false;
+        std::vector<Bone> bones;
+
+        std::vector<Vec4> rest;      ///< By channel; for states without a track for it.
+        std::vector<Vec4> fadeFrom;  ///< By channel; while a fade runs.
+        AnimatorController::Parameters parameters;
         RandomStream random{1};
     };
 

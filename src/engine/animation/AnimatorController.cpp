@@ -33,6 +33,9 @@ void AnimatorController::Describe(Fields& fields) {
     }
     LinkClips(*library, fields);
     ListChannels();
+    if (channels_.size() > kMostChannels) {
+        fields.Fail(fmt::format("the clips move {} properties, more than {}", channels_.size(), kMostChannels));
+    }
 }
 
 void AnimatorController::LinkClips(const ClipLibrary& library, const Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace Engine {
 class AnimatorController final : public Asset {
 public:
     using Parameters = OrderedMap<std::string, int>;
+
+    /// An animator keeps a channel's number in 16 bits.
+    static constexpr std::uint16_t kMostChannels = UINT16_MAX;
 
     struct State {
         std::string name;

@@ -103,6 +103,36 @@ TEST_F(Animation, ItRunsAtItsSpeedOnGameTimeAndFadesFromWhatIsShown) {
     EXPECT_NEAR(BoneAfter(500), 2, 0.01);
 }
 
+TEST_F(Animation, EachPropertyOfABoneFollowsItsOwnChannelAndWhatNoneMovesStays) {
+    const Quat quarter = FromEuler({0, 90, 0});
+    const auto turn = MakeRef<AnimationClip>();
+    turn->name = "Turn";
+    turn->length = 1;
+    turn->tracks = {{.path = "Hips/Bone", .times = {0}, .values = {Vec4(4, 0, 0, 0)}},
+                    {.path = "Nowhere", .times = {0}, .values = {Vec4(7, 0, 0, 0)}},
+                    {.path = "Hips/Bone",
+                     .property = AnimationClip::Property::Rotation,
+                     .times = {0},
+                     .values = {Vec4(quarter.x, quarter.y, quarter.z, quarter.w)}}};
+    Assets::Load<Template>("rig")->Root().GetComponent<ClipLibrary>()->clips.push_back(turn);
+    animator->controller = ReadController(R"({"model": "rig", "fade": 0, "states": [
+        {"name": "Idle", "loop": true}, {"name": "Turn", "loop": true}]})");
+    bone->SetLocalScale(Vec3(2));
+
+    animator->CrossFade("Turn", 1);
+    EXPECT_NEAR(BoneAfter(500), 1.5, 0.01);
+    EXPECT_NEAR(glm::angle(bone->LocalRotation()), glm::radians(45.0f), 0.01);
+    EXPECT_EQ(bone->LocalScale(), Vec3(2));
+
+    RunFor(600);
+    EXPECT_EQ(bone->LocalPosition(), Vec3(4, 0, 0));
+    EXPECT_NEAR(glm::angle(bone->LocalRotation()), glm::radians(90.0f), 0.01);
+    animator->Play("Idle");
+    EXPECT_EQ(BoneAfter(20), -1);
+    EXPECT_EQ(bone->LocalRotation(), kNoRotation);
+    EXPECT_EQ(bone->LocalScale(), Vec3(2));
+}
+
 TEST_F(Animation, AControllerThatNamesWhatIsNotThereIsRefused) {
     EXPECT_THROW(ReadController(R"({"model": "rig", "states": [{"name": "Moonwalk"}]})"), ContentError);
     EXPECT_THROW(ReadController(R"({"model": "rig", "states": [{"name": "Idle", "next": "Gone"}]})"), ContentError);
