@@ -61,11 +61,11 @@ bool Animator::Prepare() {
     Run& run = *run_;
     run.controller = controller;
     run.bones.clear();
-    run.rest.clear();
+    std::vector<Vec4> rest;
     const std::vector<AnimatorController::Channel>& channels = controller->Channels();
     for (std::size_t channel = 0; channel < channels.size(); ++channel) {
         const Handle<GameObject> object = FindNearest(Owner(), channels[channel].path);
-        run.rest.push_back(object ? ReadProperty(*object, channels[channel].property) : Vec4(0, 0, 0, 1));
+        rest.push_back(object ? ReadProperty(*object, channels[channel].property) : Vec4(0, 0, 0, 1));
         if (!object) {
             continue;
         }
@@ -76,6 +76,7 @@ bool Animator::Prepare() {
         // Of two paths to the same object, the later channel is the one that shows.
         bone->channels[static_cast<std::size_t>(channels[channel].property)] = static_cast<std::uint16_t>(channel);
     }
+    run.rest = controller->ShareRestPose(std::move(rest));
     run.fadeFrom.assign(channels.size(), Vec4(0));
 
     constexpr std::uint64_t kSeedsPerTick = 1000;
@@ -196,7 +197,7 @@ void Animator::ApplyPose() {
             return unbound;
         }
         const AnimationClip::Track* track = run.current.state->tracks[channel];
-        const Vec4 value = track != nullptr ? track->Sample(run.current.time) : run.rest[channel];
+        const Vec4 value = track != nullptr ? track->Sample(run.current.time) : run.rest->values[channel];
         return share < 1 ? AnimationClip::Mix(property, run.fadeFrom[channel], value, share) : value;
     };
 

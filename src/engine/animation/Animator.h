@@ -67,8 +67,8 @@ private:
         float fadeElapsed = 0;
         bool parametersWritten = false;
         std::vector<Bone> bones;
+        Ref<const AnimatorController::RestPose> rest;  ///< For states without a track for a channel.
 
-        std::vector<Vec4> rest;      ///< By channel; for states without a track for it.
         std::vector<Vec4> fadeFrom;  ///< By channel; while a fade runs.
         AnimatorController::Parameters parameters;
         RandomStream random{1};

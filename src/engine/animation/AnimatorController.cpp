@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -98,6 +99,22 @@ const AnimatorController::State& AnimatorController::PoseFor(const Parameters& p
         }
     }
     return *best;
+}
+
+Ref<const AnimatorController::RestPose> AnimatorController::ShareRestPose(std::vector<Vec4> values) const {
+    // Alike to the bit, so that sharing never turns a -0 into a 0.
+    const auto alike = [&](const Weak<RestPose>& pose) {
+        return pose->values.size() == values.size() &&
+               std::memcmp(pose->values.data(), values.data(), values.size() * sizeof(Vec4)) == 0;
+    };
+    std::erase_if(restPoses_, [](const Weak<RestPose>& pose) { return !pose; });
+    if (const auto found = std::ranges::find_if(restPoses_, alike); found != restPoses_.end()) {
+        return found->Lock();
+    }
+    const auto pose = MakeRef<RestPose>();
+    pose->values = std::move(values);
+    restPoses_.emplace_back(pose);
+    return pose;
 }
 
 }  // namespace Engine

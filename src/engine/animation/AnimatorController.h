@@ -44,6 +44,11 @@ public:
         bool operator==(const Channel&) const = default;
     };
 
+    /// The values of the channels on objects that no clip has moved, by channel.
+    struct RestPose final : RefCounted {
+        std::vector<Vec4> values;
+    };
+
     /// The clips of the states, in the states' order.
     const std::vector<Ref<AnimationClip>>& Clips() const { return clips_; }
     const std::vector<Channel>& Channels() const { return channels_; }
@@ -56,6 +61,9 @@ public:
     /// The state with the most conditions that all hold; the first state when no other fits. Unset parameters are 0.
     const State& PoseFor(const Parameters& parameters) const;
 
+    /// One copy for all the animators whose objects rest alike, so that a crowd of one model reads the same one.
+    Ref<const RestPose> ShareRestPose(std::vector<Vec4> values) const;
+
     void Describe(Fields& fields);
 
 private:
@@ -66,6 +74,7 @@ private:
     std::vector<State> states_;
     std::vector<Ref<AnimationClip>> clips_;
     std::vector<Channel> channels_;
+    mutable std::vector<Weak<RestPose>> restPoses_;  ///< Those that some animator holds.
 };
 
 }  // namespace Engine
