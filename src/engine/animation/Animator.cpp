@@ -10,6 +10,7 @@
 namespace Engine {
 namespace {
 
+using Layout = AnimatorController::Layout;
 using Property = AnimationClip::Property;
 
 /// The model may hang anywhere below the animator. The shallowest match wins, because attached parts bring namesakes
@@ -60,23 +61,25 @@ bool Animator::Prepare() {
 
     Run& run = *run_;
     run.controller = controller;
-    run.bones.clear();
-    std::vector<Vec4> rest;
+    run.objects.clear();
+    const auto layout = MakeRef<Layout>();
     const std::vector<AnimatorController::Channel>& channels = controller->Channels();
     for (std::size_t channel = 0; channel < channels.size(); ++channel) {
         const Handle<GameObject> object = FindNearest(Owner(), channels[channel].path);
-        rest.push_back(object ? ReadProperty(*object, channels[channel].property) : Vec4(0, 0, 0, 1));
+        layout->rest.push_back(object ? ReadProperty(*object, channels[channel].property) : Vec4(0, 0, 0, 1));
         if (!object) {
             continue;
         }
-        auto bone = std::ranges::find(run.bones, object, &Bone::object);
-        if (bone == run.bones.end()) {
-            bone = run.bones.insert(bone, {object});
+        const auto index = static_cast<std::size_t>(std::ranges::find(run.objects, object) - run.objects.begin());
+        if (index == run.objects.size()) {
+            run.objects.push_back(object);
+            layout->channels.push_back({Layout::kUnbound, Layout::kUnbound, Layout::kUnbound});
         }
         // Of two paths to the same object, the later channel is the one that shows.
-        bone->channels[static_cast<std::size_t>(channels[channel].property)] = static_cast<std::uint16_t>(channel);
+        layout->channels[index][static_cast<std::size_t>(channels[channel].property)] =
+            static_cast<std::uint16_t>(channel);
     }
-    run.rest = controller->ShareRestPose(std::move(rest));
+    run.layout = controller->Share(layout);
     run.fadeFrom.assign(channels.size(), Vec4(0));
 
     constexpr std::uint64_t kSeedsPerTick = 1000;
@@ -132,11 +135,12 @@ void Animator::Enter(const State& state, float fadeSeconds) {
     if (fadeSeconds <= 0) {
         return;
     }
-    for (const Bone& bone : run.bones) {
-        if (const GameObject* object = bone.object.Get()) {
-            for (std::size_t property = 0; property < bone.channels.size(); ++property) {
-                if (bone.channels[property] != Bone::kUnbound) {
-                    run.fadeFrom[bone.channels[property]] = ReadProperty(*object, static_cast<Property>(property));
+    for (std::size_t index = 0; index < run.objects.size(); ++index) {
+        if (const GameObject* object = run.objects[index].Get()) {
+            const std::array<std::uint16_t, 3>& channels = run.layout->channels[index];
+            for (std::size_t property = 0; property < channels.size(); ++property) {
+                if (channels[property] != Layout::kUnbound) {
+                    run.fadeFrom[channels[property]] = ReadProperty(*object, static_cast<Property>(property));
                 }
             }
         }
@@ -192,22 +196,23 @@ void Animator::MovePlayhead(float seconds) {
 void Animator::ApplyPose() {
     const Run& run = *run_;
     const float share = run.fadeElapsed < run.fadeSeconds ? run.fadeElapsed / run.fadeSeconds : 1;
+    const Layout& layout = *run.layout;
     const auto shown = [&](std::uint16_t channel, Property property, Vec4 unbound) {
-        if (channel == Bone::kUnbound) {
+        if (channel == Layout::kUnbound) {
             return unbound;
         }
         const AnimationClip::Track* track = run.current.state->tracks[channel];
-        const Vec4 value = track != nullptr ? track->Sample(run.current.time) : run.rest->values[channel];
+        const Vec4 value = track != nullptr ? track->Sample(run.current.time) : layout.rest[channel];
         return share < 1 ? AnimationClip::Mix(property, run.fadeFrom[channel], value, share) : value;
     };
 
-    for (const Bone& bone : run.bones) {
-        GameObject* object = bone.object.Get();
+    for (std::size_t index = 0; index < run.objects.size(); ++index) {
+        GameObject* object = run.objects[index].Get();
         if (object == nullptr) {
             continue;
         }
         // What no channel moves stays as the object has it, so that one write poses the whole object.
-        const auto [position, rotation, scale] = bone.channels;
+        const auto [position, rotation, scale] = layout.channels[index];
         const Vec4 newPosition = shown(position, Property::Position, ReadProperty(*object, Property::Position));
         const Vec4 newRotation = shown(rotation, Property::Rotation, ReadProperty(*object, Property::Rotation));
         const Vec4 newScale = shown(scale, Property::Scale, ReadProperty(*object, Property::Scale));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -51,23 +49,15 @@ private:
         float time = 0;
     };
 
-    /// An object that the channels move, and the channel that moves each of its properties.
-    struct Bone {
-        static constexpr std::uint16_t kUnbound = AnimatorController::kMostChannels;
-
-        Handle<GameObject> object;
-        std::array<std::uint16_t, 3> channels{kUnbound, kUnbound, kUnbound};  ///< By property.
-    };
-
     struct Run {
         // What every step reads comes first: a crowd of animators has to stay in the cache.
-        Ref<AnimatorController> controller;  ///< The one that the bones and the playhead refer into.
+        Ref<AnimatorController> controller;  ///< The one that the layout and the playhead refer into.
         Playhead current;
         float fadeSeconds = 0;
         float fadeElapsed = 0;
         bool parametersWritten = false;
-        std::vector<Bone> bones;
-        Ref<const AnimatorController::RestPose> rest;  ///< For states without a track for a channel.
+        std::vector<Handle<GameObject>> objects;       ///< That the channels move, each once.
+        Ref<const AnimatorController::Layout> layout;  ///< Of the channels on the objects.
 
         std::vector<Vec4> fadeFrom;  ///< By channel; while a fade runs.
         AnimatorController::Parameters parameters;

@@ -101,20 +101,18 @@ const AnimatorController::State& AnimatorController::PoseFor(const Parameters& p
     return *best;
 }
 
-Ref<const AnimatorController::RestPose> AnimatorController::ShareRestPose(std::vector<Vec4> values) const {
+Ref<const AnimatorController::Layout> AnimatorController::Share(const Ref<Layout>& layout) const {
     // Alike to the bit, so that sharing never turns a -0 into a 0.
-    const auto alike = [&](const Weak<RestPose>& pose) {
-        return pose->values.size() == values.size() &&
-               std::memcmp(pose->values.data(), values.data(), values.size() * sizeof(Vec4)) == 0;
+    const auto alike = [&](const Weak<Layout>& other) {
+        return other->channels == layout->channels && other->rest.size() == layout->rest.size() &&
+               std::memcmp(other->rest.data(), layout->rest.data(), layout->rest.size() * sizeof(Vec4)) == 0;
     };
-    std::erase_if(restPoses_, [](const Weak<RestPose>& pose) { return !pose; });
-    if (const auto found = std::ranges::find_if(restPoses_, alike); found != restPoses_.end()) {
+    std::erase_if(layouts_, [](const Weak<Layout>& other) { return !other; });
+    if (const auto found = std::ranges::find_if(layouts_, alike); found != layouts_.end()) {
         return found->Lock();
     }
-    const auto pose = MakeRef<RestPose>();
-    pose->values = std::move(values);
-    restPoses_.emplace_back(pose);
-    return pose;
+    layouts_.emplace_back(layout);
+    return layout;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,9 +45,14 @@ public:
         bool operator==(const Channel&) const = default;
     };
 
-    /// The values of the channels on objects that no clip has moved, by channel.
-    struct RestPose final : RefCounted {
-        std::vector<Vec4> values;
+    /// How the channels fall on the objects that an animator moves. Animators of one model share one, so that a crowd
+    /// of chickens reads the same copy.
+    struct Layout final : RefCounted {
+        static constexpr std::uint16_t kUnbound = kMostChannels;
+
+        /// By object, then by property; `kUnbound` where no channel moves it.
+        std::vector<std::array<std::uint16_t, 3>> channels;
+        std::vector<Vec4> rest;  ///< By channel: on objects that no clip has moved.
     };
 
     /// The clips of the states, in the states' order.
@@ -61,8 +67,8 @@ public:
     /// The state with the most conditions that all hold; the first state when no other fits. Unset parameters are 0.
     const State& PoseFor(const Parameters& parameters) const;
 
-    /// One copy for all the animators whose objects rest alike, so that a crowd of one model reads the same one.
-    Ref<const RestPose> ShareRestPose(std::vector<Vec4> values) const;
+    /// The layout of some earlier animator when it is alike, to the bit; else `layout` itself.
+    Ref<const Layout> Share(const Ref<Layout>& layout) const;
 
     void Describe(Fields& fields);
 
@@ -74,7 +80,7 @@ private:
     std::vector<State> states_;
     std::vector<Ref<AnimationClip>> clips_;
     std::vector<Channel> channels_;
-    mutable std::vector<Weak<RestPose>> restPoses_;  ///< Those that some animator holds.
+    mutable std::vector<Weak<Layout>> layouts_;  ///< Those that some animator holds.
 };
 
 }  // namespace Engine
