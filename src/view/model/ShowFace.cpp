@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/CanvasSurface.h"
 #include "engine/scene/Scenes.h"
@@ -38,11 +37,13 @@ void ShowFace::LateUpdate() {
     if (!camera_) {
         return;
     }
-    standingSeconds_ = IsPlaying("Idle") ? standingSeconds_ + Engine::Time::DeltaTime() : 0;
+    // The names of the animator states begin with these.
+    const std::string_view state = CurrentState();
+    standingSeconds_ = state.starts_with("Idle") ? standingSeconds_ + Engine::Time::DeltaTime() : 0;
 
     const float angle = AngleFromCamera();
     float shown = angle;
-    if (IsPlaying("Waving")) {
+    if (state.starts_with("Waving")) {
         shown = std::clamp(angle, -carriedAngle, carriedAngle);
     } else if (standingSeconds_ >= patience) {
         shown = std::clamp(angle, -waitingAngle, waitingAngle);
@@ -53,10 +54,12 @@ void ShowFace::LateUpdate() {
     head->SetLocalRotation(Engine::FromEuler({0, headTurn_, 0}));
 }
 
-/// `states` is how the names of those animator states begin.
-bool ShowFace::IsPlaying(std::string_view states) const {
-    const Handle<Engine::Animator> animator = Owner().GetComponent<Engine::Animator>();
-    return animator && animator->CurrentState().starts_with(states);
+std::string_view ShowFace::CurrentState() {
+    // Components are only ever added after the others, so a living animator stays the first one.
+    if (!*animator_) {
+        *animator_ = Owner().GetComponent<Engine::Animator>();
+    }
+    return *animator_ ? (*animator_)->CurrentState() : std::string_view();
 }
 
 float ShowFace::AngleFromCamera() {

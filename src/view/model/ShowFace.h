@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Game.h"
 
@@ -24,10 +25,13 @@ private:
     void Start() override;
     void LateUpdate() override;
 
-    bool IsPlaying(std::string_view states) const;
+    /// The state the chicken's animator is in; empty without one.
+    std::string_view CurrentState();
     float AngleFromCamera();
 
     Handle<GameObject> camera_;
+    /// Found once and kept while it lives, so that a tick does not search the components of the chicken.
+    Engine::Transient<Handle<Engine::Animator>> animator_;
     float side_ = 0;  ///< 1 or -1: over which shoulder it looks back.
     float standingSeconds_ = 0;
     float bodyTurn_ = 0;
