@@ -68,6 +68,19 @@ TEST_F(UnitView, ObjectAndFootprintFollowTheUnitUnlessAnAgentMovesTheObject) {
     EXPECT_NEAR(footprintX(), -1, 0.01);
 }
 
+TEST_F(UnitView, TheFootprintFollowsAColliderThatTakesTheOldOnesPlace) {
+    const Ref<Unit> chicken = AddChicken(*NewHero());
+    chicken->SetPosition({2, 0, 0});
+    GameObject& object = *ObjectOf(*chicken);
+    object.RemoveComponent(*object.GetComponent<Engine::Collider>());
+    const Handle<Engine::BoxCollider> box = object.AddComponent<Engine::BoxCollider>();
+    box->size = Vec3(3);
+
+    chicken->SetPosition({4, 0, 0});
+    const Bounds footprint = map->unitNodes.at(chicken->Id).bounds;
+    EXPECT_EQ(std::pair(footprint.min, footprint.max), std::pair(box->WorldBounds().min, box->WorldBounds().max));
+}
+
 TEST_F(UnitView, ABuildingIsNeverDraggedAndOutlivesItsUnitButAChickenDoesNot) {
     const Ref<Unit> chicken = AddChicken(*NewHero());
     const Ref<Unit> coop = AddBuilding(UnitType::Coop, StaticObjects::Find()->Coops[0]);

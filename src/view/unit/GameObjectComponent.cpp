@@ -28,6 +28,15 @@ Ref<MapComponent> MapOf(const Unit& unit) {
     return scene ? scene->GetComponent<MapComponent>() : nullptr;
 }
 
+/// The first collider of the object. Components are only ever added after the others, so a living one stays first.
+const Engine::Collider* FootprintCollider(const GameObjectComponent& self) {
+    const Handle<Engine::Collider>& kept = self.footprintCollider;
+    if (!kept || &kept->Owner() != self.GameObject.Get()) {
+        self.footprintCollider = self.GameObject->FindComponent<Engine::Collider>();
+    }
+    return self.footprintCollider.Get();
+}
+
 struct GameObjectComponentAwakeSystem final : AwakeSystem<GameObjectComponent, Handle<GameObject>, bool> {
     void Awake(GameObjectComponent& self, Handle<GameObject> object, bool isStatic) override {
         Unit& unit = *self.GetParent<Unit>();
@@ -93,7 +102,7 @@ std::optional<Engine::RaycastHit> Raycast(const GameObjectComponent& self, Vec3 
 
 void SetMap(const GameObjectComponent& self, const Unit& unit) {
     const Ref<MapComponent> map = MapOf(unit);
-    if (const auto* collider = map ? self.GameObject->FindComponent<Engine::Collider>() : nullptr) {
+    if (const auto* collider = map ? FootprintCollider(self) : nullptr) {
         MapComponentSystem::ReplaceGrids(*map, collider->WorldBounds(), unit.Id);
     }
 }

@@ -13,6 +13,9 @@ namespace Kivo {
 struct GameObjectComponent final : Entity, IAwake<Handle<Engine::GameObject>, bool>, IDestroy {
     Handle<Engine::GameObject> GameObject;
     bool IsStatic = false;  ///< Placed in the scene: it cannot be dragged, and it outlives the unit.
+    /// The collider of `GameObject` that the footprint follows, found once: a walking chicken renews its footprint
+    /// every tick. Found again once it is gone or belongs to another object.
+    mutable Handle<Engine::Collider> footprintCollider;
 };
 
 /// Throws for a unit that was never given an object.
