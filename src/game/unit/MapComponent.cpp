@@ -64,6 +64,26 @@ bool AppendAll(std::vector<int64_t>& list, const std::set<int64_t>& units) {
     return !units.empty();
 }
 
+/// The cells of a rectangle on the grid, column by column.
+std::vector<int> NodesIn(const MapComponent& self, const CellRect& rect) {
+    std::vector<int> nodes;
+    for (int x = rect.min.x; x <= rect.max.x; ++x) {
+        for (int z = rect.min.y; z <= rect.max.y; ++z) {
+            nodes.push_back(GridOf(self).IndexOf({x, z}));
+        }
+    }
+    return nodes;
+}
+
+bool IsEmpty(const CellRect& rect) {
+    return rect.min.x > rect.max.x || rect.min.y > rect.max.y;
+}
+
+/// Both hold the same cells.
+bool SameCells(const CellRect& a, const CellRect& b) {
+    return IsEmpty(a) ? IsEmpty(b) : a.min == b.min && a.max == b.max;
+}
+
 void LeaveCells(MapComponent& self, const MapUnit& footprint, int64_t unitId) {
     for (const int node : footprint.nodes) {
         std::erase(self.nodeUnits[node], unitId);
@@ -128,14 +148,7 @@ CellRect GetRectFromBounds(const MapComponent& self, const Bounds& box) {
 }
 
 std::vector<int> GetNodesOutRegion(const MapComponent& self, const Bounds& box) {
-    const CellRect rect = GetRectFromBounds(self, box);
-    std::vector<int> nodes;
-    for (int x = rect.min.x; x <= rect.max.x; ++x) {
-        for (int z = rect.min.y; z <= rect.max.y; ++z) {
-            nodes.push_back(GridOf(self).IndexOf({x, z}));
-        }
-    }
-    return nodes;
+    return NodesIn(self, GetRectFromBounds(self, box));
 }
 
 void VisitNeighbours(const MapComponent& self, int node, std::vector<bool>& visited, std::vector<int>& found) {
@@ -156,12 +169,13 @@ void ReplaceGrids(MapComponent& self, const Bounds& box, int64_t unitId) {
     footprint.bounds = box;
 
     // Most steps of a walking chicken stay on the same cells.
-    std::vector<int> nodes = GetNodesOutRegion(self, box);
-    if (nodes == footprint.nodes) {
+    const CellRect cells = GetRectFromBounds(self, box);
+    if (SameCells(cells, footprint.cells)) {
         return;
     }
     LeaveCells(self, footprint, unitId);
-    footprint.nodes = std::move(nodes);
+    footprint.cells = cells;
+    footprint.nodes = NodesIn(self, cells);
     for (const int node : footprint.nodes) {
         self.nodeUnits[node].push_back(unitId);
     }

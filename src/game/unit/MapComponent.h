@@ -11,16 +11,18 @@ namespace Kivo {
 
 using Engine::Bounds;
 
-/// The footprint of one unit.
-struct MapUnit {
-    Bounds bounds;           ///< In the world.
-    std::vector<int> nodes;  ///< The cells under it, column by column.
-};
-
 /// The cells from `min` to `max`, both included; none when a minimum exceeds its maximum.
 struct CellRect {
     Engine::Cell min;
     Engine::Cell max;
+};
+
+/// The footprint of one unit.
+struct MapUnit {
+    Bounds bounds;           ///< In the world.
+    std::vector<int> nodes;  ///< The cells under it, column by column.
+    /// The same cells, so that a step can be checked against them without reading the list.
+    CellRect cells{.min = {0, 0}, .max = {-1, -1}};
 };
 
 /// Which cells of the farm's path-finding grid are ground, and who stands on them. Cells go by their index.

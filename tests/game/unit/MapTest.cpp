@@ -103,6 +103,10 @@ TEST(Map, GridBoundsSnapAFootprintToItsCells) {
     ReplaceGrids(*map, CellBox(20, 20), 1);
     EXPECT_FALSE(GetGridBounds(*map, 1, box));
     EXPECT_EQ(box.min, CellBox(20, 20).min);
+
+    ReplaceGrids(*map, CellBox(1, 1), 1);
+    EXPECT_TRUE(GetGridBounds(*map, 1, box));
+    EXPECT_EQ(std::pair(box.min, box.max), std::pair(Vec3(1, 0, 1), Vec3(2, 1, 2)));
 }
 
 TEST(FreeSpace, ABlockNeedsWholeFreeCells) {
