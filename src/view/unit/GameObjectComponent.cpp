@@ -71,7 +71,7 @@ struct GameObjectComponentDestroySystem final : DestroySystem<GameObjectComponen
 struct ChangePosition_SyncGameObject final : AEvent<Events::ChangePosition> {
     void Run(const Events::ChangePosition& event) {
         if (const auto view = event.Unit->GetComponent<GameObjectComponent>()) {
-            GameObjectComponentSystem::SetPosition(*view, event.Unit->Position());
+            GameObjectComponentSystem::SetPosition(*view, *event.Unit, event.Unit->Position());
         }
     }
 };
@@ -79,7 +79,7 @@ struct ChangePosition_SyncGameObject final : AEvent<Events::ChangePosition> {
 struct ChangeRotation_SyncGameObject final : AEvent<Events::ChangeRotation> {
     void Run(const Events::ChangeRotation& event) {
         if (const auto view = event.Unit->GetComponent<GameObjectComponent>()) {
-            GameObjectComponentSystem::SetRotation(*view, event.Unit->Rotation());
+            GameObjectComponentSystem::SetRotation(*view, *event.Unit, event.Unit->Rotation());
         }
     }
 };
@@ -107,16 +107,14 @@ void SetMap(const GameObjectComponent& self, const Unit& unit) {
     }
 }
 
-void SetPosition(const GameObjectComponent& self, Vec3 position) {
-    const Unit& unit = *self.GetParent<Unit>();
+void SetPosition(const GameObjectComponent& self, const Unit& unit, Vec3 position) {
     if (!unit.aiState) {
         self.GameObject->SetPosition(position);
     }
     SetMap(self, unit);
 }
 
-void SetRotation(const GameObjectComponent& self, Quat rotation) {
-    const Unit& unit = *self.GetParent<Unit>();
+void SetRotation(const GameObjectComponent& self, const Unit& unit, Quat rotation) {
     if (!unit.aiState) {
         self.GameObject->SetRotation(rotation);
     }

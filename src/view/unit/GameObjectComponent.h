@@ -35,9 +35,10 @@ std::optional<Engine::RaycastHit> Raycast(const GameObjectComponent& self, Vec3 
 /// Registers the unit's footprint, if it has one and its scene has an occupancy grid.
 void SetMap(const GameObjectComponent& self, const Unit& unit);
 
-/// These leave the object alone while a path agent moves it, and renew the footprint in any case.
-void SetPosition(const GameObjectComponent& self, Vec3 position);
-void SetRotation(const GameObjectComponent& self, Quat rotation);
+/// These leave the object alone while a path agent moves it, and renew the footprint in any case. `unit` is the one
+/// that carries `self`: its caller has it at hand, and a walking chicken comes here twice a tick.
+void SetPosition(const GameObjectComponent& self, const Unit& unit, Vec3 position);
+void SetRotation(const GameObjectComponent& self, const Unit& unit, Quat rotation);
 
 /// A hidden object keeps its footprint and takes no touches.
 void SetVisible(const GameObjectComponent& self, bool visible);
