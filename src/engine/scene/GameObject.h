@@ -20,19 +20,7 @@ enum class Keep { LocalPose, WorldPose };
 /// A parent owns its children and the scene owns the roots; everything else points at an object with a `Handle`.
 /// A destroyed object stays readable until the frame ends, so a plain reference is good for the length of a call.
 /// An object outside the scene (a template, or a clone being put together) is never active.
-///
-/// Animation writes the poses of thousands of bones every frame. What such a write reads and changes comes first and
-/// fills one cache line with the header, and the object starts on a line.
-class alignas(64) GameObject final : public Object {
-    mutable bool moved_ = true;  ///< Set on an object, it is set on all below it.
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    Vec3 localPosition_{0};
-    Quat localRotation_ = kNoRotation;
-    Vec3 localScale_{1};
-    GameObject* parent_ = nullptr;
-    std::vector<Ref<GameObject>> children_;
-
+class GameObject final : public Object {
 public:
     /// A new object in the scene, under `parent` or at the top.
     static Handle<GameObject> Create(std::string name, const Handle<GameObject>& parent = nullptr);
@@ -230,9 +218,19 @@ private:
     void TearDown();
     void Bury();
 
+    GameObject* parent_ = nullptr;
+    std::vector<Ref<GameObject>> children_;
     std::vector<Ref<Component>> components_;
+
+    Vec3 localPosition_{0};
+    Quat localRotation_ = kNoRotation;
+    Vec3 localScale_{1};
     mutable Mat4 worldMatrix_{1};
     mutable uint32_t poseVersion_ = 0;
+    mutable bool moved_ = true;  ///< Set on an object, it is set on all below it.
+
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
     bool keptAcrossScenes_ = false;
     bool dying_ = false;
 };
