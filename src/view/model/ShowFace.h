@@ -10,9 +10,7 @@ namespace Kivo {
 /// its back to the camera for a while, it turns side-on. A carried one looks at the player.
 /// Only bones move; where the unit faces stays the game's.
 /// It does nothing in a screen. Angles are degrees away from facing the camera.
-///
-/// Every chicken reads all of it every tick, so it starts on a cache line and fills two, not three.
-class alignas(64) ShowFace final : public Engine::Behaviour {
+class ShowFace final : public Engine::Behaviour {
 public:
     Handle<GameObject> body;  ///< Both are bones that no clip turns.
     Handle<GameObject> head;
