@@ -4,6 +4,44 @@
 #include "engine/physics/PlacedShape.h"
 
 namespace Engine {
+namespace {
+
+int signalsWithListeners = 0;
+
+}  // namespace
+
+TriggerSignal::~TriggerSignal() {
+    if (!IsEmpty()) {
+        --signalsWithListeners;
+    }
+}
+
+ListenerId TriggerSignal::Add(std::function<void(Collider&)> callback) {
+    const bool wasEmpty = IsEmpty();
+    const ListenerId id = signal_.Add(std::move(callback));
+    Recount(wasEmpty);
+    return id;
+}
+
+void TriggerSignal::Remove(ListenerId id) {
+    const bool wasEmpty = IsEmpty();
+    signal_.Remove(id);
+    Recount(wasEmpty);
+}
+
+void TriggerSignal::Clear() {
+    const bool wasEmpty = IsEmpty();
+    signal_.Clear();
+    Recount(wasEmpty);
+}
+
+bool TriggerSignal::AnyHasListeners() {
+    return signalsWithListeners > 0;
+}
+
+void TriggerSignal::Recount(bool wasEmpty) {
+    signalsWithListeners += static_cast<int>(wasEmpty) - static_cast<int>(IsEmpty());
+}
 
 PlacedShape& Collider::Placed() const {
     std::shared_ptr<PlacedShape>& placed = *placed_;
@@ -60,6 +98,9 @@ std::vector<Collider*> Collider::FindEntries(const std::vector<Collider*>& other
 }
 
 void Collider::ReportTriggers() {
+    if (!TriggerSignal::AnyHasListeners()) {
+        return;
+    }
     std::vector<Collider*> triggers;
     std::vector<Collider*> listeners;
     for (Collider* collider : ColliderIndex::All()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,30 @@ struct RaycastHit {
 
 enum class ShapeKind { Box, Sphere, Capsule, Cylinder };
 
+/// A signal that also keeps count of those that have listeners anywhere, so that the physics step can skip its search
+/// for entries while nobody listens: the farm's chickens and fences never do, and there are hundreds of them.
+class TriggerSignal {
+public:
+    TriggerSignal() = default;
+    TriggerSignal(const TriggerSignal& /*other*/) {}  // A copy has no listeners, as with a signal.
+    TriggerSignal& operator=(const TriggerSignal&) = delete;
+    ~TriggerSignal();
+
+    ListenerId Add(std::function<void(Collider&)> callback);
+    void Remove(ListenerId id);
+    void Clear();
+    bool IsEmpty() const { return signal_.IsEmpty(); }
+    void Emit(Collider& other) const { signal_.Emit(other); }
+
+    /// Some trigger signal, on a collider in the scene or not, has a listener.
+    static bool AnyHasListeners();
+
+private:
+    void Recount(bool wasEmpty);
+
+    Signal<Collider&> signal_;
+};
+
 /// A volume that rays hit, that bodies bounce off, or that only notices what enters it. It follows its object's pose
 /// and scale at once; round shapes stand along y.
 class Collider : public Component {
@@ -30,7 +55,7 @@ public:
 
     /// Emitted in the physics step when this collider and another begin to overlap and either is a trigger, also when
     /// they overlap from the start.
-    Signal<Collider&> triggerEntered;
+    TriggerSignal triggerEntered;
 
     /// The box around the volume in the world. Valid for a hidden object and for a template too.
     Bounds WorldBounds() const;

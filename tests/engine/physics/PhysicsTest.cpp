@@ -102,6 +102,31 @@ TEST_F(World, ATriggerReportsEachEntryOnceEvenWhenCreatedOverlapping) {
     EXPECT_EQ(entries, 2);
 }
 
+// The step skips its search while no collider has a listener, so losing or gaining one anywhere must not end another's.
+TEST_F(World, ATriggerKeepsReportingWhileOthersGainAndLoseListeners) {
+    const auto chicken = Put<CapsuleCollider>({0, 3, 0});
+    const auto blast = Put<SphereCollider>({0, 3, 0});
+    blast->isTrigger = true;
+    int entries = 0;
+    blast->triggerEntered.Add([&](Collider& /*other*/) { ++entries; });
+
+    const auto cleared = Put<SphereCollider>({20, 3, 0});
+    cleared->triggerEntered.Add([](Collider& /*other*/) {});
+    cleared->triggerEntered.Clear();
+    const Ref<GameObject> copy = cleared->Owner().Clone();
+    cleared->Owner().DestroyImmediate();
+    const auto removed = Put<SphereCollider>({30, 3, 0});
+    removed->triggerEntered.Remove(removed->triggerEntered.Add([](Collider& /*other*/) {}));
+    Tick();
+    EXPECT_EQ(entries, 1);
+
+    chicken->Owner().SetPosition({5, 3, 0});
+    Tick();
+    chicken->Owner().SetPosition({0, 3, 0});
+    Tick();
+    EXPECT_EQ(entries, 2);
+}
+
 TEST_F(World, AShowerOfCoinsComesToRestOnTheGround) {
     std::vector<Handle<Rigidbody>> coins;
     for (int i = 0; i < 200; ++i) {
