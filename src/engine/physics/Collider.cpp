@@ -44,19 +44,15 @@ void TriggerSignal::Recount(bool wasEmpty) {
 }
 
 PlacedShape& Collider::Placed() const {
-    std::shared_ptr<PlacedShape>& placed = *placed_;
-    if (!placed) {
-        placed = std::make_shared<PlacedShape>();
-    }
+    PlacedShape& placed = *placed_;
     const GameObject& object = Owner();
     const PlacedShape::Source source{
         .poseVersion = object.PoseVersion(), .center = center, .halfSize = HalfSize(Vec3(1))};
-    if (source != placed->source) {
-        placed->source = source;
-        placed->Place(Kind(), HalfSize(glm::abs(object.WorldScale())), object.TransformPoint(center),
-                      object.Rotation());
+    if (source != placed.source) {
+        placed.source = source;
+        placed.Place(Kind(), HalfSize(glm::abs(object.WorldScale())), object.TransformPoint(center), object.Rotation());
     }
-    return *placed;
+    return placed;
 }
 
 Bounds Collider::WorldBounds() const {

@@ -5,22 +5,12 @@
 #include <optional>
 
 #include "engine/core/Signal.h"
+#include "engine/physics/PlacedShape.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
 
 class Collider;
-class PlacedShape;
-
-struct RaycastHit {
-    Handle<Collider> collider;
-    Handle<GameObject> object;  ///< The one that carries the collider.
-    Vec3 point;
-    Vec3 normal;
-    float distance = 0;
-};
-
-enum class ShapeKind { Box, Sphere, Capsule, Cylinder };
 
 /// A signal that also keeps count of those that have listeners anywhere, so that the physics step can skip its search
 /// for entries while nobody listens: the farm's chickens and fences never do, and there are hundreds of them.
@@ -48,10 +38,13 @@ private:
 
 /// A volume that rays hit, that bodies bounce off, or that only notices what enters it. It follows its object's pose
 /// and scale at once; round shapes stand along y.
+///
+/// The fields come in the order that a tick reads them: the owner and the centre on the first cache line, then the
+/// placement, each collider starting on a line of its own.
 class Collider : public Component {
 public:
-    Vec3 center{0};
     bool isTrigger = false;
+    Vec3 center{0};
 
     /// Emitted in the physics step when this collider and another begin to overlap and either is a trigger, also when
     /// they overlap from the start.
@@ -93,7 +86,7 @@ private:
     /// Renews the contacts, and gives those of `others` that have begun to overlap.
     std::vector<Collider*> FindEntries(const std::vector<Collider*>& others);
 
-    mutable Transient<std::shared_ptr<PlacedShape>> placed_;
+    mutable Transient<PlacedShape> placed_;
     Transient<std::vector<Contact>> contacts_;
 };
 

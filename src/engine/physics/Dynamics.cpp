@@ -1,9 +1,9 @@
 #include "engine/physics/Dynamics.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Bullet.h"
 #include "engine/physics/ColliderIndex.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PlacedShape.h"
 
 namespace Engine {
 namespace {

@@ -4,6 +4,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
+#include "engine/physics/Bullet.h"
+
 namespace Engine {
 namespace {
 

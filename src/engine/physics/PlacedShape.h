@@ -1,23 +1,34 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include <btBulletCollisionCommon.h>
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
-#include "engine/physics/Collider.h"
+class btConvexShape;
+class btTransform;
 
 namespace Engine {
 
-inline btVector3 ToBullet(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
+class Collider;
+class GameObject;
 
-inline Vec3 FromBullet(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
+struct RaycastHit {
+    Handle<Collider> collider;
+    Handle<GameObject> object;  ///< The one that carries the collider.
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
 
-/// A collider's volume in the world, as Bullet sees it.
-class PlacedShape {
+enum class ShapeKind { Box, Sphere, Capsule, Cylinder };
+
+/// A collider's volume in the world, as Bullet sees it. It lives inside its collider.
+///
+/// Every moving chicken asks for its bounds each tick, and a fan of rays asks every collider in reach. What that asks
+/// fills the first cache line; what only rays and contacts read comes after.
+class alignas(64) PlacedShape {
 public:
     /// What the placement was worked out from.
     struct Source {
@@ -40,11 +51,12 @@ public:
 
     Source source;
     ShapeKind kind = ShapeKind::Box;
+    Bounds bounds;
+    uint32_t placements = 0;  ///< Counts the calls of `Place`.
+
     Vec3 halfSize;
     Vec3 center;
     Quat rotation = kNoRotation;
-    Bounds bounds;
-    uint32_t placements = 0;  ///< Counts the calls of `Place`.
 
 private:
     /// Whether a stretch of a ray, in the shape's own frame, is sure to find nothing: it starts well inside a ball or
