@@ -38,6 +38,11 @@ const std::vector<Collider*>& All() {
 }
 
 const std::vector<Collider*>& On(LayerMask mask) {
+    // Every layer passes, so there is nothing to sort: a fan of rays that looks all around asks this, and sorting
+    // meant a look at each collider's object.
+    if (mask == LayerMask::All()) {
+        return all;
+    }
     const auto found = std::ranges::find(selections, mask, &Selection::mask);
     Selection& selection = found != selections.end() ? *found : selections.emplace_back(Selection{.mask = mask});
     if (selection.stale || selection.frame != Time::FrameCount()) {
