@@ -7,6 +7,8 @@
 namespace Engine {
 namespace {
 
+static_assert(sizeof(AvoidanceAgent) == 64, "An agent is read every tick: keep it to one cache line.");
+
 /// Holds nothing that outlasts a tick.
 Crowd& TheCrowd() {
     static Crowd crowd;
@@ -24,41 +26,41 @@ void AvoidanceAgent::UpdateCrowd() {
     TheCrowd().Clear();
     ActiveSet<AvoidanceAgent>::ForEach([](AvoidanceAgent& agent) {
         const Vec3 position = agent.Owner().Position();
-        agent.place_ = TheCrowd().Add({.position = {position.x, position.z},
-                                       .velocity = std::exchange(agent.velocity_, Vec2(0)),
-                                       .radius = agent.radius * agent.Owner().LocalScale().x,
-                                       .priority = agent.priority});
+        agent.place_ = static_cast<uint16_t>(TheCrowd().Add({.position = {position.x, position.z},
+                                                             .velocity = std::exchange(agent.velocity_, Vec2(0)),
+                                                             .radius = agent.radius * agent.Owner().LocalScale().x,
+                                                             .priority = agent.priority}));
     });
 }
 
 Vec2 AvoidanceAgent::Steer(Vec2 desired, Vec2 goal) const {
-    return place_ ? TheCrowd().Steer(*place_, desired, goal) : desired;
+    return IsPlaced() ? TheCrowd().Steer(place_, desired, goal) : desired;
 }
 
 Vec2 AvoidanceAgent::PushApart() const {
-    return place_ ? TheCrowd().PushApart(*place_) : Vec2(0);
+    return IsPlaced() ? TheCrowd().PushApart(place_) : Vec2(0);
 }
 
 bool AvoidanceAgent::IsGoalTaken(Vec2 goal) const {
-    return place_ && TheCrowd().IsGoalTaken(*place_, goal);
+    return IsPlaced() && TheCrowd().IsGoalTaken(place_, goal);
 }
 
 void AvoidanceAgent::Report(Vec2 position, Vec2 velocity) {
     velocity_ = velocity;
-    if (place_) {
-        TheCrowd().At(*place_).position = position;
-        TheCrowd().At(*place_).velocity = velocity;
+    if (IsPlaced()) {
+        TheCrowd().At(place_).position = position;
+        TheCrowd().At(place_).velocity = velocity;
     }
 }
 
 void AvoidanceAgent::OnEnable() {
-    place_.reset();
+    place_ = kNowhere;
     ActiveSet<AvoidanceAgent>::Add(*this);
 }
 
 void AvoidanceAgent::OnDisable() {
     ActiveSet<AvoidanceAgent>::Remove(*this);
-    place_.reset();
+    place_ = kNowhere;
 }
 
 }  // namespace Engine

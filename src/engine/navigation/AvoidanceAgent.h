@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -9,7 +9,13 @@ namespace Engine {
 
 /// Makes its object a round body that walkers go around, and makes the object's own `PathAgent` go around others.
 /// Bodies can close until they touch. One that is disabled or hidden is in nobody's way.
-class AvoidanceAgent final : public Component {
+///
+/// The crowd reads every agent each tick, so an agent fills one cache line: its place in the crowd comes first, in the
+/// padding after the component's own fields.
+class alignas(64) AvoidanceAgent final : public Component {
+    static constexpr uint16_t kNowhere = UINT16_MAX;  // The crowd numbers its bodies in 16 bits.
+    uint16_t place_ = kNowhere;
+
 public:
     void Describe(Fields& fields) override;
 
@@ -31,8 +37,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::optional<int> place_;  ///< In the crowd.
-    Vec2 velocity_{0};          ///< Of this tick's step, if there was one.
+    bool IsPlaced() const { return place_ != kNowhere; }
+
+    Vec2 velocity_{0};  ///< Of this tick's step, if there was one.
 };
 
 }  // namespace Engine
