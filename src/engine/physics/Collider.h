@@ -39,8 +39,9 @@ private:
 /// A volume that rays hit, that bodies bounce off, or that only notices what enters it. It follows its object's pose
 /// and scale at once; round shapes stand along y.
 ///
-/// The fields come in the order that a tick reads them: the owner and the centre on the first cache line, then the
-/// placement, each collider starting on a line of its own.
+/// Each collider starts on a cache line of its own, with the owner and the centre on that first line. A look at the
+/// bounds reads that line and one more: the placement ends the collider, so the bounds and what they were worked out
+/// from share their line with the size fields of a ball, capsule or cylinder.
 class Collider : public Component {
 public:
     bool isTrigger = false;
@@ -86,8 +87,8 @@ private:
     /// Renews the contacts, and gives those of `others` that have begun to overlap.
     std::vector<Collider*> FindEntries(const std::vector<Collider*>& others);
 
-    mutable Transient<PlacedShape> placed_;
     Transient<std::vector<Contact>> contacts_;
+    alignas(64) mutable Transient<PlacedShape> placed_;
 };
 
 class BoxCollider final : public Collider {

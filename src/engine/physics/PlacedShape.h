@@ -27,8 +27,9 @@ enum class ShapeKind { Box, Sphere, Capsule, Cylinder };
 /// A collider's volume in the world, as Bullet sees it. It lives inside its collider.
 ///
 /// Every moving chicken asks for its bounds each tick, and a fan of rays asks every collider in reach. What that asks
-/// fills the first cache line; what only rays and contacts read comes after.
-class alignas(64) PlacedShape {
+/// comes last, in 56 bytes that the collider puts at the start of a cache line, so that a round shape's own size fields
+/// fill that line.
+class PlacedShape {
 public:
     /// What the placement was worked out from.
     struct Source {
@@ -49,22 +50,26 @@ public:
     std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance);
     bool Overlaps(PlacedShape& other);
 
-    Source source;
+    // What rays and contacts read.
     ShapeKind kind = ShapeKind::Box;
-    Bounds bounds;
-    uint32_t placements = 0;  ///< Counts the calls of `Place`.
-
     Vec3 halfSize;
     Vec3 center;
     Quat rotation = kNoRotation;
+
+private:
+    std::shared_ptr<btConvexShape> shape_;
+
+public:
+    // What a look at the bounds reads.
+    Source source;
+    Bounds bounds;
+    uint32_t placements = 0;  ///< Counts the calls of `Place`.
 
 private:
     /// Whether a stretch of a ray, in the shape's own frame, is sure to find nothing: it starts well inside a ball or
     /// capsule, or passes it well by. Saves asking Bullet.
     bool IsSureToMiss(Vec3 start, Vec3 end) const;
     std::optional<RaycastHit> CastAtRoundShape(const Ray& ray, float from, float to);
-
-    std::shared_ptr<btConvexShape> shape_;
 };
 
 }  // namespace Engine
