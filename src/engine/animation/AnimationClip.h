@@ -18,9 +18,19 @@ struct AnimationClip final : RefCounted {
         bool stepped = false;
         std::vector<float> times;  ///< Ascending; at least one.
         std::vector<Vec4> values;  ///< A rotation is x, y, z, w.
+        /// Keys per second, as if they were evenly spaced, so that `Sample` can guess where a time falls before it
+        /// searches; 0 for no guess. A wrong guess only costs the search.
+        float keysPerSecond = 0;
 
         /// Holds the first and the last key beyond them.
         Vec4 Sample(float time) const;
+
+        /// Sets `keysPerSecond` from the keys.
+        void GuessSpacing();
+
+    private:
+        /// The first key after `time`, as `std::ranges::upper_bound` finds it.
+        std::size_t KeyAfter(float time) const;
     };
 
     std::string name;

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
@@ -137,6 +140,38 @@ TEST_F(Animation, AControllerThatNamesWhatIsNotThereIsRefused) {
     EXPECT_THROW(ReadController(R"({"model": "rig", "states": [{"name": "Moonwalk"}]})"), ContentError);
     EXPECT_THROW(ReadController(R"({"model": "rig", "states": [{"name": "Idle", "next": "Gone"}]})"), ContentError);
     EXPECT_THROW(ReadController(R"({"model": "rig", "states": []})"), ContentError);
+}
+
+// The guess at an evenly spaced key must find what the search finds, to the bit, wherever the keys really lie.
+TEST(AnimationTrack, AGuessedKeySamplesExactlyAsTheSearchDoes) {
+    std::vector<float> even;
+    for (int frame = 0; frame <= 108; ++frame) {
+        even.push_back(3.6f * (static_cast<float>(frame) / 108.0f));
+    }
+    const std::vector<std::vector<float>> keyTimes = {
+        even, {0.5f}, {0, 1}, {0, 0.1f, 0.15f, 2, 2.01f, 3.6f}, {0.2f, 0.2f, 0.2f, 1}, {-1, -0.5f, 0, 0.5f}};
+
+    for (const std::vector<float>& times : keyTimes) {
+        for (const bool stepped : {false, true}) {
+            AnimationClip::Track searched{.stepped = stepped, .times = times};
+            for (std::size_t key = 0; key < times.size(); ++key) {
+                searched.values.emplace_back(static_cast<float>(key), static_cast<float>(key * key), 0, 1);
+            }
+            AnimationClip::Track guessed = searched;
+            guessed.GuessSpacing();
+
+            std::vector<float> probes = {-2, 5, std::numeric_limits<float>::infinity()};
+            for (const float time : times) {
+                probes.insert(probes.end(), {time, std::nextafter(time, -10.0f), std::nextafter(time, 10.0f)});
+            }
+            for (float time = -0.05f; time < 3.7f; time += 0.0071f) {
+                probes.push_back(time);
+            }
+            for (const float time : probes) {
+                EXPECT_EQ(guessed.Sample(time), searched.Sample(time)) << "at " << time << " of " << times.size();
+            }
+        }
+    }
 }
 
 }  // namespace

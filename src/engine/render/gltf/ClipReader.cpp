@@ -44,6 +44,7 @@ AnimationClip::Track ReadTrack(const tinygltf::Model& file, const tinygltf::Anim
         track.times.push_back(times.Vector(key).x);
         track.values.push_back(Mirror(property, values.Vector(key)));
     }
+    track.GuessSpacing();
     return track;
 }
 
