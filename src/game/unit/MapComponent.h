@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/navigation/GridGraph.h"
@@ -35,7 +35,8 @@ struct MapComponent final : Entity, IAwake<> {
     std::vector<bool> nodeSet;
 
     std::vector<std::vector<int64_t>> nodeUnits;  ///< By cell: the units whose footprint covers it.
-    std::map<int64_t, MapUnit> unitNodes;         ///< By unit id.
+    /// By unit id. Nothing walks it, so its order never shows; a walking chicken looks itself up here every tick.
+    std::unordered_map<int64_t, MapUnit> unitNodes;
 };
 
 namespace MapComponentSystem {
