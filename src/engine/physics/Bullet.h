@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+// Vectors to and from the physics library, for the files of this folder that talk to it.
 inline btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
 }
