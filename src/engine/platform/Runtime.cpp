@@ -9,6 +9,7 @@
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LargePages.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
@@ -33,6 +34,7 @@ void RegisterEngine() {
 }
 
 void Start(const RuntimeOptions& options) {
+    LargePages::Start();
     Application::Reset(options.assets, options.data);
     Time::Reset(options.virtualClockMs);
     Random::Seed(options.seed);
@@ -96,6 +98,7 @@ void Runtime::Tick() {
 
     GameObject::DestroyPending();
     ReleaseKeptObjects();
+    LargePages::Follow();
 }
 
 }  // namespace Engine
