@@ -2,7 +2,6 @@
 
 #include "bench/Suite.h"
 #include "engine/core/Log.h"
-#include "engine/platform/LargePages.h"
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(Bench::Suite&)> areas{
@@ -18,8 +17,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning);
-    // The memory is set up as the game sets it up, also for the areas that run without the engine.
-    Engine::LargePages::Start();
     Bench::Suite suite(smoke);
     for (const auto& [name, measure] : areas) {
         if (only.empty() || only == name) {

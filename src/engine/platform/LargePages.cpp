@@ -1,59 +1,69 @@
 #include "engine/platform/LargePages.h"
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
-#define KIVO_LARGE_PAGES 1
 #endif
 
 namespace Engine::LargePages {
 
-#ifdef KIVO_LARGE_PAGES
+#if defined(__linux__) && defined(__GLIBC__)
 
 namespace {
 
-/// How far ahead of its use the heap grows.
+/// How far ahead of its use the heap grows, and how much free room it keeps when it gives memory back.
 constexpr int kHeadroomBytes = 32 << 20;
 
-/// The heap is advised up to here; empty before the start.
-char* advisedTo = nullptr;
+/// Blocks from this size on are mappings of their own, which go back to the system whole when they are freed. A
+/// fixed size, because any setting of the headroom also stops the C library from raising it as blocks are freed.
+constexpr int kOwnMappingBytes = 128 << 10;
 
-char* PageStart(char* address) {
-    static const auto kPageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    return address - (reinterpret_cast<std::uintptr_t>(address) % kPageBytes);
+/// The heap that grows by moving the program's break; an allocator of its own, as under the sanitizers, never moves
+/// the break, and then there is nothing to follow.
+std::uintptr_t heapStart = 0;
+std::uintptr_t lastEnd = 0;
+
+std::uintptr_t HeapEnd() {
+    return reinterpret_cast<std::uintptr_t>(sbrk(0));
 }
 
-/// The end of the heap that grows by moving the program's break. An allocator of its own, as under the sanitizers,
-/// never moves it, and then there is nothing to follow.
-char* HeapEnd() {
-    return static_cast<char*>(sbrk(0));
+/// Only "madvise" leaves the choice to the program: "always" gives large pages without asking, "never" refuses them.
+bool SystemLeavesTheChoice() {
+    std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    return std::getline(mode, modes) && modes.find("[madvise]") != std::string::npos;
 }
 
 }  // namespace
 
 void Start() {
-    if (advisedTo != nullptr) {
+    if (heapStart != 0 || !SystemLeavesTheChoice()) {
         return;
     }
     mallopt(M_TOP_PAD, kHeadroomBytes);
-    advisedTo = PageStart(HeapEnd());
-    Follow();
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    heapStart = HeapEnd() / pageBytes * pageBytes;
+    lastEnd = heapStart;
 }
 
 void Follow() {
-    char* end = HeapEnd();
-    if (advisedTo == nullptr || end == advisedTo) {
+    const std::uintptr_t end = HeapEnd();
+    if (heapStart == 0 || end == lastEnd) {
         return;
     }
-    // Room that the heap gave back and takes again is new to the system, and has to be advised again.
-    if (end > advisedTo) {
-        // Refused where the system has no large pages; then the heap simply stays on small ones.
-        madvise(advisedTo, end - advisedTo, MADV_HUGEPAGE);
+    // From the start each time: room that the heap gave back and took again is new to the system, even below the
+    // end it had before. The system skips what is advised already.
+    if (end > heapStart) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the system call takes the address as a pointer.
+        madvise(reinterpret_cast<void*>(heapStart), end - heapStart, MADV_HUGEPAGE);
     }
-    advisedTo = PageStart(end);
+    lastEnd = end;
 }
 
 #else

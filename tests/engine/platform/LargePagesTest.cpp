@@ -1,9 +1,9 @@
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -43,29 +43,38 @@ std::vector<std::unique_ptr<char[]>> Crowd(int count) {
 }
 
 TEST(LargePages, TheHeapGrowsOnThemAgainAfterGivingRoomBack) {
-    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) {
-        GTEST_SKIP() << "this system has no large pages to give";
+    std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
+    if (std::string modes; !std::getline(mode, modes) || modes.find("[madvise]") == std::string::npos) {
+        GTEST_SKIP() << "this system does not leave large pages to the program";
     }
     LargePages::Start();
     // What the heap held before the start may stay on small pages.
     const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    // The second crowd is larger, so that the heap takes back what it gave and then grows further.
-    for (const auto& [phase, count] : {std::pair("grown", 100'000), std::pair("given back and grown again", 200'000)}) {
-        {
-            const std::vector<std::unique_ptr<char[]>> blocks = Crowd(count);
-            if (reinterpret_cast<std::uintptr_t>(blocks.back().get()) >= reinterpret_cast<std::uintptr_t>(sbrk(0))) {
-                GTEST_SKIP() << "this allocator keeps a heap of its own";
-            }
+
+    // Before each crowd the heap gives back what it can. Each crowd is larger than the one before, so that the heap
+    // takes that back and grows further; the last one does both within one tick.
+    struct Phase {
+        const char* name;
+        int blocks;
+        bool tickBetween;
+    };
+    for (const Phase phase : {Phase{"grown", 100'000, true}, Phase{"given back and grown again", 200'000, true},
+                              Phase{"both within one tick", 300'000, false}}) {
+        malloc_trim(0);
+        if (phase.tickBetween) {
             LargePages::Follow();
-            for (std::size_t i = 0; i < blocks.size(); i += 5'000) {
-                if (reinterpret_cast<std::uintptr_t>(blocks[i].get()) >= start) {
-                    EXPECT_NE(MappingFlags(blocks[i].get()).find(" hg "), std::string::npos)
-                        << phase << ", block " << i;
-                }
+        }
+        const std::vector<std::unique_ptr<char[]>> blocks = Crowd(phase.blocks);
+        if (reinterpret_cast<std::uintptr_t>(blocks.back().get()) >= reinterpret_cast<std::uintptr_t>(sbrk(0))) {
+            GTEST_SKIP() << "this allocator keeps a heap of its own";
+        }
+        LargePages::Follow();
+        for (std::size_t i = 0; i < blocks.size(); i += 5'000) {
+            if (reinterpret_cast<std::uintptr_t>(blocks[i].get()) >= start) {
+                EXPECT_NE(MappingFlags(blocks[i].get()).find(" hg "), std::string::npos)
+                    << phase.name << ", block " << i;
             }
         }
-        malloc_trim(0);
-        LargePages::Follow();
     }
 }
 
