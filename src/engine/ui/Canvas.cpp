@@ -44,6 +44,15 @@ Rect ToScreen(const Rect& rect, float margin, const Mat4& toWorld) {
     return {world.min, world.max};
 }
 
+/// Below a mask, a widget this far outside it has nothing in sight below it either, so that a long list walks only
+/// the rows near the part that shows. Far means more than the widget's own size, for content may reach out of its
+/// box. A widget without a size of its own may hold children anywhere, and is never taken to be far.
+bool FarOutOfSight(const Rect& rect, const Rect& clip, const Mat4& toWorld) {
+    const Vec2 size = rect.Size();
+    return size.x > 0 && size.y > 0 &&
+           clip.Intersection(ToScreen(rect, std::max(size.x, size.y) + kOverhang, toWorld)).IsEmpty();
+}
+
 }  // namespace
 
 std::vector<Handle<Canvas>> Canvas::OnScreen() {
@@ -106,6 +115,9 @@ void Canvas::DrawWidget(const GameObject& object, Inherited inherited, Painter& 
 
     const bool inSight =
         !inherited.clip || !inherited.clip->Intersection(ToScreen(rect, kOverhang, inherited.toWorld)).IsEmpty();
+    if (!inSight && FarOutOfSight(rect, *inherited.clip, inherited.toWorld)) {
+        return;
+    }
     for (const Ref<Component>& component : object.ComponentList()) {
         if (const auto* graphic = component->As<Graphic>(); graphic && inSight && graphic->IsActive()) {
             painter.SetClip(inherited.clip);
