@@ -91,12 +91,13 @@ void Runtime::Tick() {
 
     SceneUpdate::LateUpdate();
 
-    // What follows the result: particles, layout, sound.
+    // What follows the result: particles and sound.
     ParticleSystem::UpdateAll();
     AudioSource::UpdateAll();
-    Widgets::LayOutScreens();
 
+    // What was destroyed goes, and the screens are laid out as they will be drawn.
     GameObject::DestroyPending();
+    Widgets::LayOutScreens();
     ReleaseKeptObjects();
     LargePages::Follow();
 }

@@ -2,6 +2,7 @@
 
 #include <glm/gtx/transform.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
@@ -93,9 +94,21 @@ void Canvas::FitToScreen() const {
     }
 }
 
-void Canvas::Draw(const View& view) {
-    // The window may also have changed its size since the last tick.
+Canvas::Stamp Canvas::Now() {
+    return {Time::FrameCount(), Screen::Size()};
+}
+
+void Canvas::LayOut() {
     Layout::Rebuild(Owner());
+    laidOutFor_ = Now();
+}
+
+void Canvas::Draw(const View& view) {
+    // A world canvas is laid out only here. A screen canvas was laid out at the end of the tick, unless the window has
+    // changed its size since, or it was opened after that.
+    if (inWorld_ || laidOutFor_ != Now()) {
+        LayOut();
+    }
 
     Painter painter(view);
     const Handle<GameObject> parent = Owner().Parent();

@@ -30,6 +30,10 @@ public:
     /// Sets the scale and the rectangle of a screen canvas.
     void FitToScreen() const;
 
+    /// Lays out the whole canvas, and remembers for which tick and screen size it did. The runtime does this at the end
+    /// of every tick for the screen canvases.
+    void LayOut();
+
     Space GetSpace() const override;
     int SortingOrder() const override { return sortingOrder; }
     bool HidesEverythingBelow() const override { return opaque_; }
@@ -47,6 +51,14 @@ private:
     void OnEnable() override;
     void DrawWidget(const GameObject& object, Inherited inherited, Painter& painter, const View& view) const;
 
+    struct Stamp {
+        int64_t tick = -1;
+        Vec2 screen{0};
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp Now();
+
+    Stamp laidOutFor_;
     bool inWorld_ = false;
     bool opaque_ = false;
     Vec2 referenceSize_{1080, 1920};  ///< The column is this wide, and at least this high.

@@ -47,7 +47,7 @@ void Widgets::HandleInput() {
 
 void Widgets::LayOutScreens() {
     for (const Handle<Canvas>& canvas : Canvas::OnScreen()) {
-        Guarded([&] { Layout::Rebuild(canvas->Owner()); });
+        Guarded([&] { canvas->LayOut(); });
     }
 }
 
