@@ -45,9 +45,9 @@ Rect ToScreen(const Rect& rect, float margin, const Mat4& toWorld) {
     return {world.min, world.max};
 }
 
-/// Below a mask, a widget this far outside it has nothing in sight below it either, so that a long list walks only
-/// the rows near the part that shows. Far means more than the widget's own size, for content may reach out of its
-/// box. A widget without a size of its own may hold children anywhere, and is never taken to be far.
+/// Below a mask, a widget this far outside it is taken to have nothing in sight below it either (see `Mask`). Far means
+/// more than the widget's own size, for content may reach out of its box. A widget without a size of its own may hold
+/// children anywhere, and is never taken to be far.
 bool FarOutOfSight(const Rect& rect, const Rect& clip, const Mat4& toWorld) {
     const Vec2 size = rect.Size();
     return size.x > 0 && size.y > 0 &&
@@ -105,7 +105,8 @@ void Canvas::LayOut() {
 
 void Canvas::Draw(const View& view) {
     // A world canvas is laid out only here. A screen canvas was laid out at the end of the tick, unless the window has
-    // changed its size since, or it was opened after that.
+    // changed its size since, or it was opened after that. So what code changes between a tick and the picture shows
+    // from the next tick on, or at once after `Layout::Rebuild`.
     if (inWorld_ || laidOutFor_ != Now()) {
         LayOut();
     }

@@ -20,6 +20,9 @@ public:
 };
 
 /// What lies below this widget is neither drawn nor touched outside its rectangle. For screen canvases.
+///
+/// Below a mask, keep a widget's content within its larger side of its box: a widget out of sight and further away
+/// than that is skipped with everything below it, so that a long list walks only the rows near the part that shows.
 class Mask final : public Component {};
 
 }  // namespace Engine

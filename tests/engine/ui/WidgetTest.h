@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Widgets.h"
 #include "support/EngineTest.h"
@@ -42,6 +43,12 @@ protected:
     }
 
     void Tap(std::string_view key) { Tap(RectOf(key).Center()); }
+
+    /// The colour of a picture of the screen at a point that counts from the bottom left, as widgets do.
+    static Engine::Color PixelAt(const Engine::Bitmap& picture, Engine::Vec2 point) {
+        const auto bytes = picture.At(static_cast<int>(point.x), picture.height - 1 - static_cast<int>(point.y));
+        return Engine::Color::FromVec4(Engine::Vec4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f);
+    }
 
     Engine::Handle<Engine::GameObject> root;
 };

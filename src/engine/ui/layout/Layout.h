@@ -2,7 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 
-/// Puts widgets in their places. Screen canvases are laid out at the end of every tick, world canvases when drawn.
+/// Puts widgets in their places. Screen canvases are laid out at the end of every tick, world canvases when drawn. A
+/// change to a screen's widgets after a tick shows in its picture from the next tick on, or once this is called.
 namespace Engine::Layout {
 
 enum class Scope { Shown, HiddenToo };

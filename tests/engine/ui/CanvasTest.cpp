@@ -5,18 +5,13 @@
 namespace Engine {
 namespace {
 
-class Masking : public Testing::WidgetTest {
+/// Pictures of canvases, on a window as large as the screen.
+class CanvasPicture : public Testing::WidgetTest {
 protected:
-    /// The colour at a point of the canvas, which counts from the bottom left.
-    Color At(const Bitmap& picture, Vec2 point) const {
-        const auto bytes = picture.At(static_cast<int>(point.x), Screen::Height() - 1 - static_cast<int>(point.y));
-        return Color::FromVec4(Vec4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f);
-    }
-
     Window window{{.width = 1080, .height = 1920, .offScreen = true}};
 };
 
-TEST_F(Masking, WhatReachesIntoAMaskShowsWhereverItsHolderLies) {
+TEST_F(CanvasPicture, WhatReachesIntoAMaskShowsFromABoxJustOutsideOrAHolderOfNoSize) {
     // The mask is the lower half. Above it lie a box whose content reaches down into it by less than the box's size,
     // and a holder of no size whose content reaches down much further.
     Open(R"([{"RectTransform": {"left": 0, "right": 0, "bottom": 0, "height": 960}, "Mask": {}, "children": [
@@ -26,9 +21,17 @@ TEST_F(Masking, WhatReachesIntoAMaskShowsWhereverItsHolderLies) {
             {"RectTransform": {"left": 0, "width": 100, "bottom": -1500, "height": 100}, "Image": {"color": "#00FF00"}}]}]}])");
     Tick();
     const Bitmap picture = Rendering::Screenshot();
-    EXPECT_EQ(At(picture, {50, 920}), Color(1, 0, 0));
-    EXPECT_EQ(At(picture, {550, 150}), Color(0, 1, 0));
-    EXPECT_NE(At(picture, {50, 990}), Color(1, 0, 0)) << "the mask cuts the rest";
+    EXPECT_EQ(PixelAt(picture, {50, 920}), Color(1, 0, 0));
+    EXPECT_EQ(PixelAt(picture, {550, 150}), Color(0, 1, 0));
+    EXPECT_NE(PixelAt(picture, {50, 990}), Color(1, 0, 0)) << "the mask cuts the rest";
+}
+
+TEST_F(CanvasPicture, APictureTakenAfterTheScreenChangedSizeIsLaidOutForTheNewSize) {
+    Open(R"([{"key": "corner", "RectTransform": {"right": 20, "top": 40, "width": 100, "height": 60}}])");
+    Tick();
+    Screen::SetSize(540, 1260);
+    Rendering::DrawPicture();
+    EXPECT_EQ(glm::round(RectOf("corner").min), Vec2(480, 1210));
 }
 
 }  // namespace
