@@ -3,6 +3,7 @@
 #include "app/EnterLobby.h"
 #include "app/GameTest.h"
 #include "app/platform/PlatformSdkComponent.h"
+#include "app/platform/PlatformSdkDef.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
 #include "game/player/save/SaveText.h"
@@ -29,6 +30,27 @@ struct PlatformLogin : GameTest {
 };
 
 struct Shell : GameTest {};
+
+/// Sets settings of the platform's stand-in in the environment, for as long as it lives.
+class PlatformSettings {
+public:
+    PlatformSettings(std::initializer_list<std::pair<const char*, const char*>> settings) {
+        for (const auto& [name, value] : settings) {
+            setenv(name, value, /*overwrite=*/1);
+            names_.push_back(name);
+        }
+    }
+    ~PlatformSettings() {
+        for (const char* name : names_) {
+            unsetenv(name);
+        }
+    }
+    PlatformSettings(const PlatformSettings&) = delete;
+    PlatformSettings& operator=(const PlatformSettings&) = delete;
+
+private:
+    std::vector<const char*> names_;
+};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -106,6 +128,27 @@ TEST_F(PlatformLogin, AKnownRefusalLogsOutButLeavesTheFarmOpen) {
         EXPECT_EQ(Prefs::HasKey("platform:session"), !known) << code;
         EXPECT_FALSE(IsAtLogin()) << code;
     }
+}
+
+TEST(PlatformSdkDef, TheStandInsAnswersAreReadInTurnAndAWrongOneIsNamed) {
+    struct Case {
+        const char* codes;
+        std::vector<int> read;
+    };
+    for (const auto& [codes, read] : {Case{"1095", {1095}}, Case{"1030,500", {1030, 500}}, Case{"", {500}}}) {
+        const PlatformSettings settings{{"KIVO_RESULT_CODE", codes}};
+        PlatformSdkDef::Read(true);
+        EXPECT_EQ(PlatformSdkDef::Current().ResultCodes, read) << codes;
+    }
+    for (const char* wrong : {"1030,", ",500", "500;1030", "night"}) {
+        const PlatformSettings settings{{"KIVO_RESULT_CODE", wrong}};
+        EXPECT_THAT([] { PlatformSdkDef::Read(true); },
+                    testing::ThrowsMessage<std::invalid_argument>(HasSubstr("KIVO_RESULT_CODE")))
+            << wrong;
+    }
+    const PlatformSettings settings{{"KIVO_RESULT_DESCRIPTION", ""}};
+    PlatformSdkDef::Read(true);
+    EXPECT_EQ(PlatformSdkDef::Current().ResultDescription, "");
 }
 
 TEST_F(PlatformLogin, AnalyticsAreLoggedAndTheirFailureStopsNothing) {
