@@ -118,6 +118,22 @@ TEST_F(PlatformLogin, ARepeatedSuccessDoesNotEnterTheFarmAgain) {
     EXPECT_FALSE(farm->IsDisposed());
 }
 
+TEST_F(PlatformLogin, WhileTheLimitHoldsThePlayerTheFarmsScreensAreHidden) {
+    const PlatformSettings minor{{"KIVO_AGE_LIMIT", "12"}, {"KIVO_REMAIN_TIME", "0"}};
+    StartLoggedIn();
+    const Ref<UI> topBar = UIHelper::Get(CurrentScene(), UIType::UITopBar);
+    const Ref<UI> home = UIHelper::Get(CurrentScene(), UIType::UIHome);
+    home->Hide();
+    RunFor(61'000);
+    ASSERT_TRUE(IsAtLogin());
+    EXPECT_FALSE(topBar->RootObject->IsActiveSelf());
+
+    // Only what the login screen hid comes back with its going.
+    UIHelper::Remove(ZoneScene(), UIType::UILogin);
+    EXPECT_TRUE(topBar->RootObject->IsActiveSelf());
+    EXPECT_FALSE(home->RootObject->IsActiveSelf());
+}
+
 TEST_F(PlatformLogin, AKnownRefusalLogsOutButLeavesTheFarmOpen) {
     using namespace AntiAddictionCode;
     for (const int code : {Logout, SwitchAccount, RealNameStop, NightStrict, OpenAlertTip, 7}) {

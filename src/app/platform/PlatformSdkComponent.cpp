@@ -1,6 +1,7 @@
 #include "app/platform/PlatformSdkComponent.h"
 
 #include "app/login/LoginEvents.h"
+#include "app/login/UILogin.h"
 #include "app/platform/LocalPlatformSdk.h"
 #include "app/platform/PlatformSdkDef.h"
 #include "config/Language.h"
@@ -295,7 +296,10 @@ struct OnSdkRemainTimeEmpty_BackToLoginUI final : AEvent<EventType::OnSdkRemainT
     DromTask<> Run(EventType::OnSdkRemainTimeEmpty event) {
         Note("OnSdkRemainTimeEmpty_BackToLoginUI");
         Logout(*PlatformSdkComponent::Instance);
-        co_await UIHelper::Create(event.ZoneScene, UIType::UILogin, UILayer::Mid);
+        const Ref<UI> login = co_await UIHelper::Create(event.ZoneScene, UIType::UILogin, UILayer::Mid);
+        if (const Ref<Scene> game = CurrentScenesComponentSystem::CurrentScene(*event.ZoneScene)) {
+            UILoginComponentSystem::HoldPlay(*login->GetComponent<UILoginComponent>(), *game);
+        }
     }
 };
 
