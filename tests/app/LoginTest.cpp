@@ -134,6 +134,20 @@ TEST_F(PlatformLogin, WhileTheLimitHoldsThePlayerTheFarmsScreensAreHidden) {
     EXPECT_FALSE(home->RootObject->IsActiveSelf());
 }
 
+TEST_F(PlatformLogin, ALoginDuringTheTipOfARefusalIsNotLoggedOutByIt) {
+    const PlatformSettings nightThenDay{{"KIVO_RESULT_CODE", "1030,500"}};
+    StartLoggedIn();
+    ASSERT_TRUE(UIHelper::Get(ZoneScene(), UIType::UITips));
+    PlatformSdkComponent& session = *PlatformSdkComponent::Instance;
+    EXPECT_EQ(session.Status, PlatformSdkStatus::Error);
+
+    PlatformSdkComponentSystem::Login(session, *ZoneScene(), /*autoLogin=*/true);
+    RunFor(3000);
+    EXPECT_EQ(session.Status, PlatformSdkStatus::Success);
+    EXPECT_TRUE(Prefs::HasKey("platform:session"));
+    EXPECT_FALSE(IsAtLogin());
+}
+
 TEST_F(PlatformLogin, AKnownRefusalLogsOutButLeavesTheFarmOpen) {
     using namespace AntiAddictionCode;
     for (const int code : {Logout, SwitchAccount, RealNameStop, NightStrict, OpenAlertTip, 7}) {

@@ -189,6 +189,7 @@ void Login(PlatformSdkComponent& self, Scene& zoneScene, bool autoLogin) {
         return;
     }
     self.ZoneScene = zoneScene;
+    ++self.Logins;
     SetStatus(self, PlatformSdkStatus::Working);
     if (autoLogin) {
         CheckAutoLogin(self);
@@ -274,17 +275,23 @@ struct PlatformSdkComponentSystemDestroySystem final : DestroySystem<PlatformSdk
 struct OnSdkAntiAddiction_Tips final : AEvent<EventType::OnSdkAntiAddiction> {
     DromTask<> Run(EventType::OnSdkAntiAddiction event) {
         Note(fmt::format("OnSdkAntiAddiction_Tips: code:{}, tips:{}", event.AntiCode, event.AntiTips));
+        const Weak<PlatformSdkComponent> session = PlatformSdkComponent::Instance;
+        const int refusedLogin = session ? session->Logins : 0;
         switch (event.AntiCode) {
             case AntiAddictionCode::NightStrict:
             case AntiAddictionCode::OpenAlertTip:
                 if (!event.AntiTips.empty()) {
                     co_await TipsHelper::CreateTips(event.ZoneScene, event.AntiTips);
                 }
+                // The player may have logged in again while the tip showed: that session is not the one refused.
+                if (!session || session->Logins != refusedLogin) {
+                    co_return;
+                }
                 [[fallthrough]];
             case AntiAddictionCode::Logout:
             case AntiAddictionCode::SwitchAccount:
             case AntiAddictionCode::RealNameStop:
-                Logout(*PlatformSdkComponent::Instance);
+                Logout(*session);
                 break;
             default:
                 break;
