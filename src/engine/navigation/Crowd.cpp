@@ -56,8 +56,12 @@ bool Covers(const Crowd::Body& other, Vec2 goal, const Crowd::Body& body) {
     return glm::distance(other.position, goal) < other.radius + body.radius;
 }
 
-/// How much of an overlap with `other` is for `body` to undo.
+/// How much of an overlap with `other` is for `body` to undo. One that walks goes round those who stand, and two who
+/// stand make room for each other alike.
 float Share(const Crowd::Body& body, const Crowd::Body& other) {
+    if (Stands(body)) {
+        return Stands(other) ? 0.5f : 0;
+    }
     if (Stands(other)) {
         return 1;
     }

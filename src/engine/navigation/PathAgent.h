@@ -26,6 +26,11 @@ public:
     /// Moves, and with `enableRotation` turns, the object by `seconds` of walking.
     void Step(float seconds);
 
+    /// For one that stands this tick instead of stepping: moves it out of the way of others who stand on it, at up to
+    /// `maxSpeed`, and never farther from the destination than it was, so that what it had reached it still reaches.
+    /// Walkers go round it by themselves.
+    void MakeRoom(float seconds);
+
     /// It is within `endReachedDistance` of the destination.
     bool ReachedDestination() const;
 
@@ -68,6 +73,7 @@ private:
     void WatchHeadway(float distance, float seconds);
     Vec2 ChooseVelocity(Vec3 position, float seconds);
     void MoveTo(Vec3 position, const GridGraph* grid, float seconds);
+    Vec3 OnGround(Vec3 position, const GridGraph* grid) const;
     bool Avoids() const { return avoidance_ && walk_->squeezing <= 0; }
 
     Transient<Walk> walk_;
