@@ -7,9 +7,14 @@ namespace {
 
 using BattleLoopTest = FightTest;
 
-// Two who stand may overlap by this share of the smaller one's radius, and by more only while they part.
+// The models of two who stand may overlap by this share of the smaller one's radius, and by more only while they part.
 constexpr float kStandingOverlap = 0.1f;
 constexpr int kPartingTicks = Time::kTicksPerSecond / 3;
+
+float ModelRadius(const CombatEntity& unit) {
+    const Engine::PathAgent& agent = unit.GetComponent<MoveComponent>()->Agent();
+    return (agent.radius + agent.elbowRoom) * unit.LocalScale().x;
+}
 
 TEST_F(BattleLoopTest, AHeroWalksUpToTheNearestEnemyAndPecksAtItsOwnPace) {
     CombatEntity& hero = AddHero({.position = {0, 0, -3}});
@@ -99,8 +104,8 @@ TEST_F(BattleLoopTest, ThoseWhoStopInsideEachOtherPartAtOnceAndAllStayInReach) {
             for (size_t j = i + 1; j < everybody.size(); ++j) {
                 const CombatEntity& a = *everybody[i];
                 const CombatEntity& b = *everybody[j];
-                const float ra = a.Radius() * a.LocalScale().x;
-                const float rb = b.Radius() * b.LocalScale().x;
+                const float ra = ModelRadius(a);
+                const float rb = ModelRadius(b);
                 const float depth = ra + rb - glm::distance(a.ModelPosition(), b.ModelPosition());
                 const bool stand =
                     !a.GetComponent<MoveComponent>()->IsMoving() && !b.GetComponent<MoveComponent>()->IsMoving();

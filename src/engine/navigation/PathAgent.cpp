@@ -56,6 +56,7 @@ void PathAgent::Describe(Fields& fields) {
     fields("maxAcceleration", maxAcceleration);
     fields("endReachedDistance", endReachedDistance);
     fields("repathInterval", repathInterval);
+    fields("elbowRoom", elbowRoom);
     fields("enableRotation", enableRotation);
     fields("rotationSpeed", rotationSpeed);
     fields("groundMask", groundMask);
@@ -122,7 +123,7 @@ void PathAgent::MakeRoom(float seconds) {
     if (!avoidance_ || seconds <= 0 || walk.frame == Time::FrameCount()) {
         return;
     }
-    const Vec2 shift = Limited(avoidance_->PushApart(), maxSpeed * seconds);
+    const Vec2 shift = Limited(avoidance_->PushApart(elbowRoom), 2 * maxSpeed * seconds);
     if (shift == Vec2(0)) {
         return;
     }
