@@ -3,7 +3,10 @@
 #include "app/ScreenTest.h"
 #include "config/Language.h"
 #include "config/Lookups.h"
+#include "config/NumericType.h"
 #include "game/player/Collections.h"
+#include "game/player/FightPower.h"
+#include "game/player/Goods.h"
 #include "game/player/HeroUtility.h"
 #include "game/player/Heroes.h"
 #include "game/player/Incubators.h"
@@ -17,6 +20,7 @@
 #include "ui/chicken/research/UIStructurPop.h"
 #include "ui/chicken/research/UIUpSuc.h"
 #include "ui/common/MyButton.h"
+#include "view/cells/UITextHelper.h"
 
 namespace Kivo {
 namespace {
@@ -282,6 +286,48 @@ TEST_F(ChickenScreens, APartIsUpgradedOnlyWithEnoughOfItAndARowForItsLevel) {
         EXPECT_NE(Widget(UIType::UIStructurPop, "notupBtn")->IsActiveSelf(), row.offered) << row.name;
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(ChickenScreens, UpgradedFromAChickensPartTheSuccessShowsThatPartsOwnValuesBeforeAndAfter) {
+    using NumericType::Attack;
+    using NumericType::Hp;
+    // Values no sample of the model's ranges is likely to give.
+    Infos::Part part = Record().Heros.at(kFirstChicken)->Parts.begin()->second;
+    part.Attributes[Attack] = {Attack, 9.8f};
+    part.Attributes[Hp] = {Hp, 41.8f};
+    const int modelID = PartConfigUtility::GetConfig(part.Id)->ModelId;
+    Infos::Collection& collection = *Record().Collections.at(modelID);
+    collection.Level = 0;
+    collection.GetCount = collection.MutationCount = PartlevelConfigUtility::GetSums(1).currLevelNeed;
+    PlayerComponentSystem::AddGoods(*Player(), GOLD, 100000);
+
+    StructurPopHelper::Create(CurrentScene(), part).Coroutine();
+    const auto shown = [](int row) {
+        return TextOf(KeysOf(*Widget(UIType::UIStructurPop, "attribute")->Child(row)).Require("num"));
+    };
+    const std::string attackBefore = shown(0);
+    const std::string healthBefore = shown(1);
+    Click(Widget(UIType::UIStructurPop, "upBtn"));
+    ASSERT_TRUE(IsOpen(UIType::UIUpSuc));
+
+    // The popup behind now shows the next level: the success agrees with it, and the gain is the difference.
+    const struct {
+        const char* row;
+        int id;
+        std::string before;
+        std::string after;
+    } cases[] = {{"atk", Attack, attackBefore, shown(0)}, {"health", Hp, healthBefore, shown(1)}};
+    for (const auto& attr : cases) {
+        const float after = PlayerUtility::GetPartAttrs(part, 2).at(attr.id).Value;
+        const float before = PlayerUtility::GetPartAttrs(part, 1).at(attr.id).Value;
+        EXPECT_EQ(attr.before, UIChickenTextHelper::FormatAttrValue(attr.id, before)) << attr.row;
+        EXPECT_EQ(TextOf(Widget(UIType::UIUpSuc, attr.row, "lvnum")), attr.after) << attr.row;
+        EXPECT_EQ(attr.after, UIChickenTextHelper::FormatAttrValue(attr.id, after)) << attr.row;
+        EXPECT_EQ(TextOf(Widget(UIType::UIUpSuc, attr.row, "add")),
+                  "+" + UIChickenTextHelper::FormatAttrValue(attr.id, after - before))
+            << attr.row;
+    }
+    Quit();
 }
 
 TEST_F(ChickenScreens, AnUpgradedModelOfNoKnownTypeShowsItsGainsWithoutAPicture) {

@@ -5,6 +5,7 @@
 #include "framework/timer/TimerComponent.h"
 #include "game/battle/BattleContext.h"
 #include "game/battle/BattleLevel.h"
+#include "game/battle/view/BattleCamera.h"
 #include "game/player/PlayerComponent.h"
 #include "ui/battle/UIBattleHome.h"
 #include "ui/battle/UIBattleHomeUtility.h"
@@ -81,6 +82,10 @@ struct UIBattleWinComponentDestorySystem final : DestroySystem<UIBattleWinCompon
     void Destroy(UIBattleWinComponent& self) override {
         const Ref<Scene> scene = self.DomainScene();
         if (const auto home = UIBattleHomeUtility::GetHomeUI(scene)) {
+            // The battle home is laid out around its own view of the arena, as on the way back from the team-up.
+            if (const auto camera = scene->GetComponent<CameraComponent>()) {
+                CameraComponetSystem::ChangeState(*camera, CameraState::InitTeam);
+            }
             UITopBarHelper::Show(scene);  // The fight screen hid it.
             UIBattleHomeUtility::ShowHomeUI(scene);
             UIBattleHomeComponentSystem::RefreshUI(*home);

@@ -28,6 +28,8 @@ UITopBar FindWidgets(const Engine::ReferenceCollector& screen) {
         .LevelButton = level.Require("Btn"),
         .ExpIcon = level.Require("lvbg"),
         .HeroNum = resources.Require("headnum"),
+        .YardIcon = resources.Require("yardicon"),
+        .TeamIcon = resources.Require("teamicon"),
         .GoldNum = resources.Require("gold"),
         .GoldIcon = resources.Require("goldicon"),
         .DiamondNum = resources.Require("diamond"),
@@ -36,10 +38,14 @@ UITopBar FindWidgets(const Engine::ReferenceCollector& screen) {
     };
 }
 
+/// The yard and the team are counted against limits of their own, and each has its icon.
 void ShowValues(const UITopBar& bar, int cfg::rank::Rank::* limit, int level, int exp, int heroNum, int goldNum,
                 int diamondNum) {
     const cfg::rank::Rank& rank = *PlayerLevelConfigUtility::GetExpectConfig(level);
     SetText(bar.HeroNum, fmt::format("{}/{}", heroNum, rank.*limit));
+    const bool team = limit == &cfg::rank::Rank::ChickenBattle;
+    bar.YardIcon->SetActive(!team);
+    bar.TeamIcon->SetActive(team);
 
     const bool isFull = level == PlayerLevelConfigUtility::GetMaxLevel() || rank.Exp <= 0;
     bar.LevelProgress->SetFillAmount(isFull ? 1 : static_cast<float>(exp) / static_cast<float>(rank.Exp));

@@ -26,6 +26,8 @@ struct UITopBar {
     Handle<GameObject> LevelButton;  ///< Leads nowhere.
     Handle<GameObject> ExpIcon;
     Handle<GameObject> HeroNum;
+    Handle<GameObject> YardIcon;  ///< Beside the count on the farm,
+    Handle<GameObject> TeamIcon;  ///< and in the arena.
     Handle<GameObject> GoldNum;
     Handle<GameObject> GoldIcon;
     Handle<GameObject> DiamondNum;

@@ -64,7 +64,7 @@ void OnUpgrade(UIStructurPopComponent& self) {
     PlayerComponentSystem::UpgradeCollectionLevel(*player, self.modelID, 1);
     Game::EventSystem().Publish(Events::PartUpgrade{self.DomainScene(), self.modelID});
     RefreshUI(self);
-    UIUpSucHelper::Create(self.DomainScene(), self.modelID, self.pj).Coroutine();
+    UIUpSucHelper::Create(self.DomainScene(), self.modelID, self.pj, self.part).Coroutine();
 }
 
 void OnClose(UIStructurPopComponent& self) {

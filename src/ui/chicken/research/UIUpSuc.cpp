@@ -49,9 +49,11 @@ void SetRow(const GameObject& row, std::string value, const std::string& gain) {
     SetText(KeysOf(row).Require("add"), "+" + gain);
 }
 
-/// The gains come from the level table: two samples of the model would also differ by chance.
+/// The gains come from the level table: two samples of the model would also differ by chance. A chicken's part shows
+/// its own values, as the upgrade popup did before.
 void SetAttrs(const UIUpSucComponent& self, const PartProgress& now) {
-    const Infos::AttributeMap attrs = PlayerUtility::GetModelAttrs(self.modelID, now.level);
+    const Infos::AttributeMap attrs = self.part ? PlayerUtility::GetPartAttrs(*self.part, now.level)
+                                                : PlayerUtility::GetModelAttrs(self.modelID, now.level);
     const auto setAttr = [&](const Handle<GameObject>& row, int id, int gain) {
         using UIChickenTextHelper::FormatAttrValue;
         SetRow(*row, FormatAttrValue(id, FightAttrsCalc::AttrValue(attrs, id)),
@@ -116,8 +118,8 @@ namespace {
 
 using UIUpSucEvent = ScreenCreator<UIType::UIUpSuc>;
 
-struct UIUpSucComponentAwakeSystem final : AwakeSystem<UIUpSucComponent, int, int> {
-    void Awake(UIUpSucComponent& self, int modelID, int pj) override {
+struct UIUpSucComponentAwakeSystem final : AwakeSystem<UIUpSucComponent, int, int, std::optional<Infos::Part>> {
+    void Awake(UIUpSucComponent& self, int modelID, int pj, std::optional<Infos::Part> part) override {
         const Engine::ReferenceCollector& keys = ScreenKeys(self);
         Engine::OnClick(keys.Require("button"), self, UIUpSucComponentSystem::OnClose);
         self.LvAttr = keys.Require("lv");
@@ -127,6 +129,7 @@ struct UIUpSucComponentAwakeSystem final : AwakeSystem<UIUpSucComponent, int, in
 
         self.modelID = modelID;
         self.pj = pj;
+        self.part = std::move(part);
         self.Timer = MakeRef<DromCancellationToken>();
         UIUpSucComponentSystem::SetUI(self);
     }
@@ -143,8 +146,8 @@ struct UIUpSucComponentDestroySystem final : DestroySystem<UIUpSucComponent> {
 
 }  // namespace
 
-DromTask<> UIUpSucHelper::Create(Ref<Scene> scene, int modelID, int pj) {
-    co_await UIHelper::Create<UIUpSucComponent>(scene, UIType::UIUpSuc, UILayer::Mid, modelID, pj);
+DromTask<> UIUpSucHelper::Create(Ref<Scene> scene, int modelID, int pj, std::optional<Infos::Part> part) {
+    co_await UIHelper::Create<UIUpSucComponent>(scene, UIType::UIUpSuc, UILayer::Mid, modelID, pj, std::move(part));
 }
 
 void RegisterUIUpSuc(TypeList& types) {
