@@ -171,6 +171,17 @@ TEST_F(PlatformLogin, AKnownRefusalLogsOutButLeavesTheFarmOpen) {
     }
 }
 
+TEST_F(PlatformLogin, ARefusalAtNightShowsATipOnlyWhenItSaysSomethingAndLogsOutEither) {
+    for (const char* description : {"Go to bed.", ""}) {
+        const PlatformSettings night{{"KIVO_RESULT_CODE", "1030"}, {"KIVO_RESULT_DESCRIPTION", description}};
+        StartLoggedIn();
+        EXPECT_EQ(UIHelper::Get(ZoneScene(), UIType::UITips) != nullptr, *description != '\0') << description;
+        RunFor(2000);
+        EXPECT_EQ(PlatformSdkComponent::Instance->Status, PlatformSdkStatus::Idle) << description;
+        EXPECT_FALSE(Prefs::HasKey("platform:session")) << description;
+    }
+}
+
 TEST(PlatformSdkDef, TheStandInsAnswersAreReadInTurnAndAWrongOneIsNamed) {
     struct Case {
         const char* codes;
