@@ -4,8 +4,10 @@
 #include "app/GameTest.h"
 #include "app/platform/PlatformSdkComponent.h"
 #include "app/platform/PlatformSdkDef.h"
+#include "config/Lookups.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
+#include "game/player/Progress.h"
 #include "game/player/save/SaveText.h"
 #include "shell/SceneBGM.h"
 #include "shell/SceneChange.h"
@@ -128,9 +130,18 @@ TEST_F(PlatformLogin, WhileTheLimitHoldsThePlayerTheFarmsScreensAreHidden) {
     ASSERT_TRUE(IsAtLogin());
     EXPECT_FALSE(topBar->RootObject->IsActiveSelf());
 
+    // A screen that the game opens by itself meanwhile is hidden before it is drawn or touched.
+    PlayerComponentSystem::AddExp(*Player(), PlayerLevelConfigUtility::GetConfig(Player()->Player->Level)->Exp);
+    PlayerComponentSystem::CheckUpdate(*Player());
+    Tick(1);
+    const Ref<UI> popup = UIHelper::Get(CurrentScene(), UIType::UIPlayerUpSuc);
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->RootObject->IsActiveSelf());
+
     // Only what the login screen hid comes back with its going.
     UIHelper::Remove(ZoneScene(), UIType::UILogin);
     EXPECT_TRUE(topBar->RootObject->IsActiveSelf());
+    EXPECT_TRUE(popup->RootObject->IsActiveSelf());
     EXPECT_FALSE(home->RootObject->IsActiveSelf());
 }
 
@@ -157,6 +168,17 @@ TEST_F(PlatformLogin, AKnownRefusalLogsOutButLeavesTheFarmOpen) {
         EXPECT_EQ(PlatformSdkComponent::Instance->Status, known ? PlatformSdkStatus::Idle : PlatformSdkStatus::Error);
         EXPECT_EQ(Prefs::HasKey("platform:session"), !known) << code;
         EXPECT_FALSE(IsAtLogin()) << code;
+    }
+}
+
+TEST_F(PlatformLogin, ARefusalAtNightShowsATipOnlyWhenItSaysSomethingAndLogsOutEither) {
+    for (const char* description : {"Go to bed.", ""}) {
+        const PlatformSettings night{{"KIVO_RESULT_CODE", "1030"}, {"KIVO_RESULT_DESCRIPTION", description}};
+        StartLoggedIn();
+        EXPECT_EQ(UIHelper::Get(ZoneScene(), UIType::UITips) != nullptr, *description != '\0') << description;
+        RunFor(2000);
+        EXPECT_EQ(PlatformSdkComponent::Instance->Status, PlatformSdkStatus::Idle) << description;
+        EXPECT_FALSE(Prefs::HasKey("platform:session")) << description;
     }
 }
 

@@ -41,6 +41,21 @@ void AutoLogin(UILoginComponent& self) {
     LoginHelper::LoginPlatform(*self.DomainScene(), /*autoLogin=*/true);
 }
 
+void HideTheGame(UILoginComponent& self) {
+    const Ref<Scene> zoneScene = self.DomainScene();
+    const Ref<Scene> game = zoneScene ? CurrentScenesComponentSystem::CurrentScene(*zoneScene) : nullptr;
+    const Ref<UIComponent> screens = game ? game->GetComponent<UIComponent>() : nullptr;
+    if (!screens) {
+        return;
+    }
+    for (const auto& [name, ui] : screens->UIs) {
+        if (ui->RootObject->IsActiveSelf()) {
+            ui->Hide();
+            self.held.emplace_back(ui);
+        }
+    }
+}
+
 using UILoginEvent = ScreenCreator<UIType::UILogin, UILoginComponent>;
 
 struct UILoginComponentAwakeSystem final : AwakeSystem<UILoginComponent> {
@@ -82,6 +97,15 @@ struct UILoginComponentUpdateSystem final : UpdateSystem<UILoginComponent> {
     }
 };
 
+/// Before the frame is drawn or the next touch arrives.
+struct UILoginComponentLateUpdateSystem final : LateUpdateSystem<UILoginComponent> {
+    void LateUpdate(UILoginComponent& self) override {
+        if (self.holdsPlay) {
+            HideTheGame(self);
+        }
+    }
+};
+
 struct UILoginComponentDestroySystem final : DestroySystem<UILoginComponent> {
     void Destroy(UILoginComponent& self) override {
         for (const Weak<UI>& ui : std::exchange(self.held, {})) {
@@ -100,22 +124,14 @@ struct AppStartInitFinish_CreateLoginUI final : AEvent<EventType::AppStartInitFi
 
 }  // namespace
 
-void UILoginComponentSystem::HoldPlay(UILoginComponent& self, Scene& scene) {
-    const auto screens = scene.GetComponent<UIComponent>();
-    if (!screens) {
-        return;
-    }
-    for (const auto& [name, ui] : screens->UIs) {
-        if (ui->RootObject->IsActiveSelf()) {
-            ui->Hide();
-            self.held.emplace_back(ui);
-        }
-    }
+void UILoginComponentSystem::HoldPlay(UILoginComponent& self) {
+    self.holdsPlay = true;
+    HideTheGame(self);
 }
 
 void RegisterUILogin(TypeList& types) {
-    types.Add<UILoginEvent, UILoginComponentAwakeSystem, UILoginComponentUpdateSystem, UILoginComponentDestroySystem,
-              AppStartInitFinish_CreateLoginUI>();
+    types.Add<UILoginEvent, UILoginComponentAwakeSystem, UILoginComponentUpdateSystem, UILoginComponentLateUpdateSystem,
+              UILoginComponentDestroySystem, AppStartInitFinish_CreateLoginUI>();
 }
 
 }  // namespace Kivo

@@ -7,21 +7,23 @@
 namespace Kivo {
 
 /// The first screen. It offers either the platform's login or an account name, never both.
-struct UILoginComponent final : Entity, IAwake<>, IUpdate, IDestroy {
+struct UILoginComponent final : Entity, IAwake<>, IUpdate, ILateUpdate, IDestroy {
     Handle<Engine::InputField> account;
     Handle<Engine::InputField> password;
     Handle<GameObject> loginBtn;
     Handle<GameObject> loginPlatform;
     Handle<GameObject> working;
     float tick = 0;              ///< Seconds since the platform's widgets were refreshed.
+    bool holdsPlay = false;      ///< It stands over a game in progress; see `HoldPlay`.
     std::vector<Weak<UI>> held;  ///< The screens of the game it has hidden; shown again when it goes.
 };
 
 namespace UILoginComponentSystem {
 
-/// Hides the open screens of `scene` until the login screen goes, so that nothing of the game answers a touch while
-/// the login screen holds the player: those on a higher layer would otherwise lie above it.
-void HoldPlay(UILoginComponent& self, Scene& scene);
+/// Hides the screens of the current scene until the login screen goes, so that nothing of the game answers a touch
+/// while the login screen holds the player: those on a higher layer would otherwise lie above it. A screen that the
+/// game opens meanwhile, such as the result of a fight that ends by itself, is hidden in the frame it opens.
+void HoldPlay(UILoginComponent& self);
 
 }  // namespace UILoginComponentSystem
 

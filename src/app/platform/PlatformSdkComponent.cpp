@@ -304,9 +304,7 @@ struct OnSdkRemainTimeEmpty_BackToLoginUI final : AEvent<EventType::OnSdkRemainT
         Note("OnSdkRemainTimeEmpty_BackToLoginUI");
         Logout(*PlatformSdkComponent::Instance);
         const Ref<UI> login = co_await UIHelper::Create(event.ZoneScene, UIType::UILogin, UILayer::Mid);
-        if (const Ref<Scene> game = CurrentScenesComponentSystem::CurrentScene(*event.ZoneScene)) {
-            UILoginComponentSystem::HoldPlay(*login->GetComponent<UILoginComponent>(), *game);
-        }
+        UILoginComponentSystem::HoldPlay(*login->GetComponent<UILoginComponent>());
     }
 };
 
