@@ -177,8 +177,8 @@ TEST_F(StatusTest, ARebirthKeepsTheLastHeroInTheFightAndThenHasToCoolDown) {
     EXPECT_FALSE(hero.IsDie());
 }
 
-TEST_F(StatusTest, TheLastHeroRisesFromItsTombstoneThoughItFellInTheMiddleOfACast) {
-    Wear(R"({"ID": "Reborn", "ExtendParams": "2500,0.7,3000"})");
+TEST_F(StatusTest, TheLastHeroRisesThoughItFellInTheMiddleOfACastButFallsForGoodWhileItsRebirthCoolsDown) {
+    Wear(R"({"ID": "Reborn", "ExtendParams": "2500,0.7,10000"})");
     Engine::Assets::Add("Skills/SkillExecution_1", ReadTemplate(R"({"Timeline": {"duration": 1}})"));
     SkillAbility& cast = *SkillFactory::CreateSkill(
         hero, Skill(R"({"Id": 1, "SkillSpellType": "Passive", "SkillExecutionAsset": "Skills/SkillExecution_1"})"));
@@ -195,6 +195,13 @@ TEST_F(StatusTest, TheLastHeroRisesFromItsTombstoneThoughItFellInTheMiddleOfACas
     EXPECT_FALSE(hero.IsDie());
     EXPECT_FALSE(won.has_value());
     EXPECT_TRUE(log.warnings.empty());
+
+    // Only its tombstone keeps it in the fight now.
+    Hurt(monster, hero, 5000);
+    RunFor(2700);
+    EXPECT_FALSE(won.has_value());
+    RunFor(200);
+    EXPECT_EQ(won, false);
 }
 
 TEST_F(StatusTest, AChildThatOnlyHasTheIdOfAClassIsNotUsedAsThatClass) {

@@ -1,3 +1,7 @@
+#include "engine/navigation/AvoidanceAgent.h"
+#include "engine/navigation/PathAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/unit/UnitEvents.h"
@@ -42,6 +46,29 @@ TEST_F(UnitView, EverySetHangsInItsSlotsAndFollowsTheSkeletonsBones) {
                 EXPECT_TRUE(bone->IsChildOf(*skeleton.AvatarBone)) << bone->Path();
             }
         }
+    }
+}
+
+TEST_F(UnitView, EverySkeletonOfABigFighterHasABiggerSelfThatGrowsItsBodyShadowColliderAndAgents) {
+    for (const auto& arms : ArmsConfigUtility::GetConfigs()) {
+        if (arms.Side < 2) {
+            continue;
+        }
+        const Ref<Engine::Template> small = Engine::Assets::Require<Engine::Template>(arms.SkeletonRes);
+        const Ref<Engine::Template> big = small->Root().GetComponent<HeroTemplate>()->bigger;
+        ASSERT_TRUE(big) << arms.SkeletonRes;
+        const GameObject& from = small->Root();
+        const GameObject& to = big->Root();
+        EXPECT_EQ(to.LocalScale(), from.LocalScale()) << arms.SkeletonRes;
+
+        const float growth = to.GetComponent<HeroTemplate>()->AvatarBone->LocalScale().x /
+                             from.GetComponent<HeroTemplate>()->AvatarBone->LocalScale().x;
+        EXPECT_GT(growth, 1) << arms.SkeletonRes;
+        const auto grows = [&](auto radius) { EXPECT_FLOAT_EQ(radius(to), growth * radius(from)) << arms.SkeletonRes; };
+        grows([](const GameObject& o) { return o.GetComponent<Engine::BlobShadow>()->radius; });
+        grows([](const GameObject& o) { return o.GetComponent<Engine::CapsuleCollider>()->radius; });
+        grows([](const GameObject& o) { return o.GetComponent<Engine::PathAgent>()->radius; });
+        grows([](const GameObject& o) { return o.GetComponent<Engine::AvoidanceAgent>()->radius; });
     }
 }
 
