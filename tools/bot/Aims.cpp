@@ -39,9 +39,9 @@ double OnDay(std::optional<Seconds> moment) {
     return moment ? DayOf(*moment) : kNever;
 }
 
+/// Whole hours: a win a few minutes later in the visit does not count.
 double InHours(Seconds time) {
-    constexpr double kTenths = 10;
-    return std::round(static_cast<double>(time) * kTenths / kHour) / kTenths;
+    return std::round(static_cast<double>(time) / kHour);
 }
 
 double LossesOfLevel1(const Career& career) {

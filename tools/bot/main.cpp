@@ -72,8 +72,8 @@ void PrintSummary(const Career& career) {
     }
     const Wait wait = career.LongestWait();
     fmt::print("seed {}: chapters fall on days {}; losses {}; longest wait {} h from {}; all sets on day {}\n",
-               career.seed, fmt::join(days, " "), fmt::join(losses, " "), wait.Length() / kHour, MomentText(wait.start),
-               dayText(career.AllSets()));
+               career.seed, fmt::join(days, " "), fmt::join(losses, " "), (wait.Length() + kHour / 2) / kHour,
+               MomentText(wait.start), dayText(career.AllSets()));
     std::fflush(stdout);
 }
 
