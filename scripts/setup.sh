@@ -16,13 +16,30 @@ install_packages() {
     for package in $wanted; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
-    if ((${#missing[@]})); then
-        echo "Installing ${missing[*]}"
-        local sudo=
-        ((EUID == 0)) || sudo=sudo
-        $sudo apt-get update -qq
-        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    if ((${#missing[@]} == 0)); then
+        return
     fi
+    local sudo=
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || cannot_install "this user is not root, and there is no sudo" "${missing[@]}"
+        sudo=sudo
+    fi
+    echo "Installing ${missing[*]}"
+    $sudo apt-get update || cannot_install "${sudo:+sudo or }apt-get update failed" "${missing[@]}"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" ||
+        cannot_install "${sudo:+sudo or }apt-get install failed" "${missing[@]}"
+}
+
+# cannot_install REASON PACKAGE...: says what to do instead, and stops.
+cannot_install() {
+    local reason=$1
+    shift
+    cat >&2 <<EOF
+Kivo needs Debian packages that are missing, and cannot install them: $reason.
+Run this again as root, or ask an administrator of this machine to install them:
+    apt-get install --no-install-recommends $*
+EOF
+    exit 1
 }
 
 # build PRESET [TARGET...]

@@ -3,6 +3,7 @@
 #include "app/EnterLobby.h"
 #include "app/GameTest.h"
 #include "app/platform/PlatformSdkComponent.h"
+#include "app/platform/PlatformSdkDef.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
 #include "game/player/save/SaveText.h"
@@ -29,6 +30,27 @@ struct PlatformLogin : GameTest {
 };
 
 struct Shell : GameTest {};
+
+/// Sets settings of the platform's stand-in in the environment, for as long as it lives.
+class PlatformSettings {
+public:
+    PlatformSettings(std::initializer_list<std::pair<const char*, const char*>> settings) {
+        for (const auto& [name, value] : settings) {
+            setenv(name, value, /*overwrite=*/1);
+            names_.push_back(name);
+        }
+    }
+    ~PlatformSettings() {
+        for (const char* name : names_) {
+            unsetenv(name);
+        }
+    }
+    PlatformSettings(const PlatformSettings&) = delete;
+    PlatformSettings& operator=(const PlatformSettings&) = delete;
+
+private:
+    std::vector<const char*> names_;
+};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -96,6 +118,36 @@ TEST_F(PlatformLogin, ARepeatedSuccessDoesNotEnterTheFarmAgain) {
     EXPECT_FALSE(farm->IsDisposed());
 }
 
+TEST_F(PlatformLogin, WhileTheLimitHoldsThePlayerTheFarmsScreensAreHidden) {
+    const PlatformSettings minor{{"KIVO_AGE_LIMIT", "12"}, {"KIVO_REMAIN_TIME", "0"}};
+    StartLoggedIn();
+    const Ref<UI> topBar = UIHelper::Get(CurrentScene(), UIType::UITopBar);
+    const Ref<UI> home = UIHelper::Get(CurrentScene(), UIType::UIHome);
+    home->Hide();
+    RunFor(61'000);
+    ASSERT_TRUE(IsAtLogin());
+    EXPECT_FALSE(topBar->RootObject->IsActiveSelf());
+
+    // Only what the login screen hid comes back with its going.
+    UIHelper::Remove(ZoneScene(), UIType::UILogin);
+    EXPECT_TRUE(topBar->RootObject->IsActiveSelf());
+    EXPECT_FALSE(home->RootObject->IsActiveSelf());
+}
+
+TEST_F(PlatformLogin, ALoginDuringTheTipOfARefusalIsNotLoggedOutByIt) {
+    const PlatformSettings nightThenDay{{"KIVO_RESULT_CODE", "1030,500"}};
+    StartLoggedIn();
+    ASSERT_TRUE(UIHelper::Get(ZoneScene(), UIType::UITips));
+    PlatformSdkComponent& session = *PlatformSdkComponent::Instance;
+    EXPECT_EQ(session.Status, PlatformSdkStatus::Error);
+
+    PlatformSdkComponentSystem::Login(session, *ZoneScene(), /*autoLogin=*/true);
+    RunFor(3000);
+    EXPECT_EQ(session.Status, PlatformSdkStatus::Success);
+    EXPECT_TRUE(Prefs::HasKey("platform:session"));
+    EXPECT_FALSE(IsAtLogin());
+}
+
 TEST_F(PlatformLogin, AKnownRefusalLogsOutButLeavesTheFarmOpen) {
     using namespace AntiAddictionCode;
     for (const int code : {Logout, SwitchAccount, RealNameStop, NightStrict, OpenAlertTip, 7}) {
@@ -106,6 +158,27 @@ TEST_F(PlatformLogin, AKnownRefusalLogsOutButLeavesTheFarmOpen) {
         EXPECT_EQ(Prefs::HasKey("platform:session"), !known) << code;
         EXPECT_FALSE(IsAtLogin()) << code;
     }
+}
+
+TEST(PlatformSdkDef, TheStandInsAnswersAreReadInTurnAndAWrongOneIsNamed) {
+    struct Case {
+        const char* codes;
+        std::vector<int> read;
+    };
+    for (const auto& [codes, read] : {Case{"1095", {1095}}, Case{"1030,500", {1030, 500}}, Case{"", {500}}}) {
+        const PlatformSettings settings{{"KIVO_RESULT_CODE", codes}};
+        PlatformSdkDef::Read(true);
+        EXPECT_EQ(PlatformSdkDef::Current().ResultCodes, read) << codes;
+    }
+    for (const char* wrong : {"1030,", ",500", "500;1030", "night"}) {
+        const PlatformSettings settings{{"KIVO_RESULT_CODE", wrong}};
+        EXPECT_THAT([] { PlatformSdkDef::Read(true); },
+                    testing::ThrowsMessage<std::invalid_argument>(HasSubstr("KIVO_RESULT_CODE")))
+            << wrong;
+    }
+    const PlatformSettings settings{{"KIVO_RESULT_DESCRIPTION", ""}};
+    PlatformSdkDef::Read(true);
+    EXPECT_EQ(PlatformSdkDef::Current().ResultDescription, "");
 }
 
 TEST_F(PlatformLogin, AnalyticsAreLoggedAndTheirFailureStopsNothing) {

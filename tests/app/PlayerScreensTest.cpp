@@ -1,5 +1,6 @@
 #include "app/ScreenTest.h"
 #include "config/Lookups.h"
+#include "game/player/Progress.h"
 #include "support/TestTables.h"
 #include "ui/common/UIRename.h"
 #include "ui/home/player/UIGM.h"
@@ -34,6 +35,41 @@ TEST_F(PlayerScreens, ALevelsRewardIsPaidOnceAndOnlyWhenTheLevelIsReached) {
     EXPECT_EQ(PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::YUANBAO),
               PlayerLevelConfigUtility::GetConfig(1)->Diamon);
     EXPECT_TRUE(KeysOf(*screen->rows.at(1)).Require("claimed")->IsActiveSelf());
+}
+
+TEST_F(PlayerScreens, TheLevelUpPopupShowsTheDiamondsThatTheGainPaid) {
+    Testing::TestTables tables{Testing::ShippedTables()};
+    int exp[4] = {};
+    for (const auto& [level, diamonds] : {std::pair{1, 12}, {2, 14}, {3, 16}}) {
+        Testing::Edit(tables->TbRank, level).Diamon = diamonds;
+        exp[level] = PlayerLevelConfigUtility::GetConfig(level)->Exp;
+    }
+    const struct {
+        int earlierExp;  ///< Committed before, without a level.
+        int gainedExp;
+        int paidElsewhere;  ///< Diamonds spent in the same step, such as on a hatch.
+        int level;
+        int reward;
+    } cases[] = {
+        {0, exp[1], 0, 2, 12},
+        {0, exp[1] + exp[2] + exp[3], 0, 4, 42},
+        {1, exp[1] - 1 + exp[2], 5, 3, 26},
+    };
+    for (const auto& [earlierExp, gainedExp, paidElsewhere, level, reward] : cases) {
+        PlayerComponent& player = *Player();
+        player.Player->Level = 1;
+        player.Player->Exp = 0;
+        PlayerComponentSystem::AddExp(player, earlierExp);
+        PlayerComponentSystem::CheckUpdate(player);
+        PlayerComponentSystem::DelGoods(player, ResouceIDs::YUANBAO, paidElsewhere);
+        PlayerComponentSystem::AddExp(player, gainedExp);
+        PlayerComponentSystem::CheckUpdate(player);
+        RunFor(100);
+        EXPECT_EQ(TextOf(Widget(UIType::UIPlayerUpSuc, "lvnum")), std::to_string(level));
+        EXPECT_EQ(TextOf(Widget(UIType::UIPlayerUpSuc, "rewards")), std::to_string(reward)) << level;
+        Click(Widget(UIType::UIPlayerUpSuc, "button"));
+        RunFor(100);
+    }
 }
 
 // The shipped parts curse only bodies, so a head is cursed here to make a second curse possible.

@@ -1,10 +1,20 @@
 #include "FightTest.h"
+#include "combat/movement/MoveComponent.h"
 #include "combat/movement/RvoAgentComponent.h"
 
 namespace Fraymo::Combat {
 namespace {
 
 using BattleLoopTest = FightTest;
+
+// The models of two who stand may overlap by this share of the smaller one's radius, and by more only while they part.
+constexpr float kStandingOverlap = 0.1f;
+constexpr int kPartingTicks = Time::kTicksPerSecond / 3;
+
+float ModelRadius(const CombatEntity& unit) {
+    const Engine::PathAgent& agent = unit.GetComponent<MoveComponent>()->Agent();
+    return (agent.radius + agent.elbowRoom) * unit.LocalScale().x;
+}
 
 TEST_F(BattleLoopTest, AHeroWalksUpToTheNearestEnemyAndPecksAtItsOwnPace) {
     CombatEntity& hero = AddHero({.position = {0, 0, -3}});
@@ -69,6 +79,54 @@ TEST_F(BattleLoopTest, OneWhoMakesNoHeadwaySqueezesAndThenDecidesAnew) {
     EXPECT_LT(hero.Radius(), radius);
     holdFor(15);
     EXPECT_EQ(hero.Radius(), radius);
+}
+
+TEST_F(BattleLoopTest, ThoseWhoStopInsideEachOtherPartAtOnceAndAllStayInReach) {
+    // Eight heroes crowd around one big idle monster, and those at the back squeeze through those at the front.
+    std::vector<CombatEntity*> heroes;
+    for (int i = 0; i < 8; ++i) {
+        heroes.push_back(&AddHero({.position = {-2.1f + 1.4f * static_cast<float>(i % 4), 0, -6.0f - 1.2f * (i / 4)}}));
+    }
+    CombatEntity& target = AddMonster({.position = {0, 0, 2}, .health = 1e7f, .idle = true});
+    const float radius = heroes.front()->Radius();
+    std::vector<CombatEntity*> everybody = heroes;
+    everybody.push_back(&target);
+    context->StartBattle();
+
+    // For each pair, the ticks for which both have stood overlapping by more than the share; for each hero, whether
+    // it stood in reach of its target at the last tick.
+    std::map<std::pair<size_t, size_t>, int> overlapping;
+    std::map<const CombatEntity*, bool> reached;
+    int longest = 0;
+    for (int tick = 0; tick < 8 * Time::kTicksPerSecond; ++tick) {
+        Tick();
+        for (size_t i = 0; i < everybody.size(); ++i) {
+            for (size_t j = i + 1; j < everybody.size(); ++j) {
+                const CombatEntity& a = *everybody[i];
+                const CombatEntity& b = *everybody[j];
+                const float ra = ModelRadius(a);
+                const float rb = ModelRadius(b);
+                const float depth = ra + rb - glm::distance(a.ModelPosition(), b.ModelPosition());
+                const bool stand =
+                    !a.GetComponent<MoveComponent>()->IsMoving() && !b.GetComponent<MoveComponent>()->IsMoving();
+                int& ticks = overlapping[{i, j}];
+                ticks = stand && depth > kStandingOverlap * std::min(ra, rb) ? ticks + 1 : 0;
+                longest = std::max(longest, ticks);
+            }
+        }
+        for (CombatEntity* hero : heroes) {
+            const bool stands = !hero->GetComponent<MoveComponent>()->IsMoving();
+            const bool inReach = hero->Target == &target && hero->IsTargetInRange();
+            EXPECT_FALSE(reached[hero] && stands && !inReach) << "one who stood in reach was moved out of it";
+            reached[hero] = stands && inReach;
+        }
+    }
+
+    EXPECT_LE(longest, kPartingTicks);
+    for (const CombatEntity* hero : heroes) {
+        EXPECT_EQ(hero->Radius(), radius);
+        EXPECT_TRUE(reached[hero]);
+    }
 }
 
 TEST_F(BattleLoopTest, AStrollerKeepsNearThePlaceWhereItStood) {

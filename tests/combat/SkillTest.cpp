@@ -65,6 +65,42 @@ TEST_F(SkillTest, ACooldownCountsWholeSecondsAndATriggerHasToFireFirst) {
     EXPECT_TRUE(plain.IsVaild() && counter.IsVaild());
 }
 
+TEST_F(SkillTest, ASkillThatIsReadyDuringTheCastersOwnCastGoesOffAfterIt) {
+    AddTimeline("TargetFly");
+    const Ref<SkillConfigObject> rows[] = {
+        Skill(R"({"Id": 2, "AffectTargetType": "EnemyTeam", "TargetFilterType": "DistanceFarthest", "SpellRange": 20,
+            "InitCoolDownTime": 5000, "CoolDownTime": 5000,
+            "Effects": [{"DamageEffect": {"DamageValueFormula": "10"}}]})"),
+        Skill(R"({"Id": 1002, "AffectTargetType": "EnemyTeam", "TargetFilterCount": 5, "ExtendParams": "0.5,3,1",
+            "InitCoolDownTime": 5000, "CoolDownTime": 5000,
+            "Effects": [{"CustomEffect": {}}, {"DamageEffect": {"DamageValueFormula": "10"}}]})"),
+    };
+    for (const Ref<SkillConfigObject>& config : rows) {
+        NextFight();
+        CombatEntity& caster = AddHero({.position = {0, 0, -3}, .idle = true});
+        CombatEntity& pecked = AddMonster({.position = {0, 0, 0}, .health = 500, .idle = true});
+        const CombatEntity& spared = AddMonster({.position = {0, 0, 6}, .idle = true});
+        SkillAbility& longCast = *SkillFactory::CreateSkill(
+            caster,
+            Skill(R"({"Id": 1, "SkillSpellType": "Passive", "SkillExecutionAsset": "Skills/SkillExecution_1"})"));
+        const SkillAbility& ready = *SkillFactory::CreateSkill(caster, config);
+        const Testing::ExpectedLog log;
+
+        caster.GetComponent<SpellComponent>()->SpellWithTarget(longCast, pecked);
+        context->StartBattle();
+        caster.Idle();
+        RunFor(800);
+        ASSERT_TRUE(caster.IsSpelling());
+        EXPECT_EQ(Lost(spared), 0) << config->Id;
+        EXPECT_GT(Lost(pecked), 0) << config->Id;
+
+        RunFor(1800);
+        EXPECT_GT(Lost(spared), 0) << config->Id;
+        EXPECT_LT(ready.CooldownTimer, 1.7f) << config->Id;
+        EXPECT_TRUE(log.warnings.empty()) << config->Id;
+    }
+}
+
 TEST_F(SkillTest, TheSearchOrdersTheEnemiesThatCanBeTargeted) {
     SkillFactory::CreateStatus(AddMonster({.position = {0, 0, 7}, .health = 1}), Status(R"({"ID": "Invincible"})"));
     const std::pair<const char*, CombatEntity*> cases[] = {

@@ -1,5 +1,7 @@
 #include "FightTest.h"
 #include "combat/action/AttackAction.h"
+#include "combat/skill/SkillExecution.h"
+#include "combat/skill/SpellComponent.h"
 
 namespace Fraymo::Combat {
 namespace {
@@ -173,6 +175,26 @@ TEST_F(StatusTest, ARebirthKeepsTheLastHeroInTheFightAndThenHasToCoolDown) {
     EXPECT_TRUE(hero.IsDie());
     RunFor(400);
     EXPECT_FALSE(hero.IsDie());
+}
+
+TEST_F(StatusTest, TheLastHeroRisesFromItsTombstoneThoughItFellInTheMiddleOfACast) {
+    Wear(R"({"ID": "Reborn", "ExtendParams": "2500,0.7,3000"})");
+    Engine::Assets::Add("Skills/SkillExecution_1", ReadTemplate(R"({"Timeline": {"duration": 1}})"));
+    SkillAbility& cast = *SkillFactory::CreateSkill(
+        hero, Skill(R"({"Id": 1, "SkillSpellType": "Passive", "SkillExecutionAsset": "Skills/SkillExecution_1"})"));
+    context->StartBattle();
+    const Testing::ExpectedLog log;
+
+    hero.GetComponent<SpellComponent>()->SpellWithTarget(cast, monster);
+    RunFor(500);
+    Hurt(monster, hero, 5000);
+    ASSERT_TRUE(hero.IsSpelling());
+    EXPECT_EQ(hero.CurrentSkillExecution->GetAbility<SkillAbility>()->SkillConfig->Id, 1038);
+
+    RunFor(2600);
+    EXPECT_FALSE(hero.IsDie());
+    EXPECT_FALSE(won.has_value());
+    EXPECT_TRUE(log.warnings.empty());
 }
 
 TEST_F(StatusTest, AChildThatOnlyHasTheIdOfAClassIsNotUsedAsThatClass) {

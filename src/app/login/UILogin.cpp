@@ -82,6 +82,16 @@ struct UILoginComponentUpdateSystem final : UpdateSystem<UILoginComponent> {
     }
 };
 
+struct UILoginComponentDestroySystem final : DestroySystem<UILoginComponent> {
+    void Destroy(UILoginComponent& self) override {
+        for (const Weak<UI>& ui : std::exchange(self.held, {})) {
+            if (ui && ui->RootObject) {
+                ui->Show();
+            }
+        }
+    }
+};
+
 struct AppStartInitFinish_CreateLoginUI final : AEvent<EventType::AppStartInitFinish> {
     DromTask<> Run(EventType::AppStartInitFinish event) {
         co_await UIHelper::Create(event.ZoneScene, UIType::UILogin, UILayer::Mid);
@@ -90,8 +100,21 @@ struct AppStartInitFinish_CreateLoginUI final : AEvent<EventType::AppStartInitFi
 
 }  // namespace
 
+void UILoginComponentSystem::HoldPlay(UILoginComponent& self, Scene& scene) {
+    const auto screens = scene.GetComponent<UIComponent>();
+    if (!screens) {
+        return;
+    }
+    for (const auto& [name, ui] : screens->UIs) {
+        if (ui->RootObject->IsActiveSelf()) {
+            ui->Hide();
+            self.held.emplace_back(ui);
+        }
+    }
+}
+
 void RegisterUILogin(TypeList& types) {
-    types.Add<UILoginEvent, UILoginComponentAwakeSystem, UILoginComponentUpdateSystem,
+    types.Add<UILoginEvent, UILoginComponentAwakeSystem, UILoginComponentUpdateSystem, UILoginComponentDestroySystem,
               AppStartInitFinish_CreateLoginUI>();
 }
 

@@ -25,6 +25,7 @@ constexpr uintmax_t kMostLogBytes = 256 * 1024;
 
 constexpr int kNoSessionCode = 401;
 constexpr int kCannotWriteCode = 507;
+constexpr int64_t kMillisecondsPerSecond = 1000;
 
 DromTask<bool> NextFrame() {
     return TimerComponent::Instance->WaitFrameAsync();
@@ -35,24 +36,28 @@ std::optional<PlatformSdk::AccessToken> StoredSession() {
     return Engine::Prefs::HasKey(kSessionKey) ? std::optional(PlatformSdk::AccessToken{"local"}) : std::nullopt;
 }
 
-/// The platform's own dialog, which is none of the game's screens. Completes at the tap.
-DromTask<> AskToAuthorize() {
+/// The platform's own dialog, which is none of the game's screens. True when the user agrees, false when they decline.
+DromTask<bool> AskToAuthorize() {
     const auto dialog = Engine::Instantiate(*Engine::Assets::Require<Engine::Template>("Screens/PlatformAuthorize"),
                                             Engine::Scenes::Find("/Global/UI/High"));
-    const auto tapped = DromTask<>::Create();
-    Engine::OnClick(Engine::KeysOf(*dialog).Require("authorize"), [dialog, tapped] {
-        dialog->Destroy();
-        tapped.TrySetResult();
-    });
-    return tapped.Task();
+    const auto answered = DromTask<bool>::Create();
+    const Engine::ReferenceCollector& keys = Engine::KeysOf(*dialog);
+    for (const auto& [key, agrees] : {std::pair{"authorize", true}, std::pair{"decline", false}}) {
+        Engine::OnClick(keys.Require(key), [dialog, answered, agrees] {
+            dialog->Destroy();
+            answered.TrySetResult(agrees);
+        });
+    }
+    return answered.Task();
 }
 
 std::optional<PlatformSdk::Extras> ExtrasOf(int code) {
     if (code != AntiAddictionCode::NightStrict && code != AntiAddictionCode::OpenAlertTip) {
         return std::nullopt;
     }
+    const std::optional<std::string>& description = PlatformSdkDef::Current().ResultDescription;
     return PlatformSdk::Extras{Language::GetString(LanguageID::PlayTimeTitle),
-                               Language::GetString(LanguageID::PlayTimeOver)};
+                               description.value_or(Language::GetString(LanguageID::PlayTimeOver))};
 }
 
 void AppendToLog(const std::string& line) {
@@ -83,7 +88,9 @@ DromTask<std::optional<PlatformSdk::AccessToken>> LocalPlatformSdk::GetAccessTok
 }
 
 DromTask<std::optional<PlatformSdk::AccessToken>> LocalPlatformSdk::Login() {
-    co_await AskToAuthorize();
+    if (!co_await AskToAuthorize()) {
+        throw Failure(kDeclinedCode, "the user declined");
+    }
     Engine::Prefs::SetInt(kSessionKey, 1);
     Engine::Prefs::Flush();
     co_return co_await GetAccessToken();
@@ -102,18 +109,33 @@ void LocalPlatformSdk::Logout() {
 }
 
 void LocalPlatformSdk::StartAntiAddiction(bool /*usesPlatformLogin*/, const std::string& openId) {
-    AnswerAntiAddiction(openId);
+    AnswerAntiAddiction(openId, ++checks_);
 }
 
-DromVoid LocalPlatformSdk::AnswerAntiAddiction(std::string openId) {
+DromVoid LocalPlatformSdk::AnswerAntiAddiction(std::string openId, int check) {
+    const PlatformSdkDef& settings = PlatformSdkDef::Current();
     co_await NextFrame();
     if (openId != Engine::Prefs::GetString(kOpenIdKey)) {
         antiAddiction_.onException("unknown user");
         co_return;
     }
+    if (settings.ResultException) {
+        antiAddiction_.onException(*settings.ResultException);
+        co_return;
+    }
     isChecked_ = true;
-    const int code = PlatformSdkDef::Current().ResultCode;
+    const std::vector<int>& codes = settings.ResultCodes;
+    const int code = codes[std::min<size_t>(check, codes.size()) - 1];
     antiAddiction_.onResult({code, ExtrasOf(code)});
+
+    if (settings.LaterResultCode == 0) {
+        co_return;
+    }
+    co_await TimerComponent::Instance->WaitAsync(settings.LaterResultSeconds * kMillisecondsPerSecond);
+    // Only while this check still stands: neither logged out nor replaced by another.
+    if (isChecked_ && check == checks_) {
+        antiAddiction_.onResult({settings.LaterResultCode, ExtrasOf(settings.LaterResultCode)});
+    }
 }
 
 void LocalPlatformSdk::EnterGame() {

@@ -1,6 +1,7 @@
 #include "app/platform/PlatformSdkComponent.h"
 
 #include "app/login/LoginEvents.h"
+#include "app/login/UILogin.h"
 #include "app/platform/LocalPlatformSdk.h"
 #include "app/platform/PlatformSdkDef.h"
 #include "config/Language.h"
@@ -188,6 +189,7 @@ void Login(PlatformSdkComponent& self, Scene& zoneScene, bool autoLogin) {
         return;
     }
     self.ZoneScene = zoneScene;
+    ++self.Logins;
     SetStatus(self, PlatformSdkStatus::Working);
     if (autoLogin) {
         CheckAutoLogin(self);
@@ -273,17 +275,23 @@ struct PlatformSdkComponentSystemDestroySystem final : DestroySystem<PlatformSdk
 struct OnSdkAntiAddiction_Tips final : AEvent<EventType::OnSdkAntiAddiction> {
     DromTask<> Run(EventType::OnSdkAntiAddiction event) {
         Note(fmt::format("OnSdkAntiAddiction_Tips: code:{}, tips:{}", event.AntiCode, event.AntiTips));
+        const Weak<PlatformSdkComponent> session = PlatformSdkComponent::Instance;
+        const int refusedLogin = session ? session->Logins : 0;
         switch (event.AntiCode) {
             case AntiAddictionCode::NightStrict:
             case AntiAddictionCode::OpenAlertTip:
                 if (!event.AntiTips.empty()) {
                     co_await TipsHelper::CreateTips(event.ZoneScene, event.AntiTips);
                 }
+                // The player may have logged in again while the tip showed: that session is not the one refused.
+                if (!session || session->Logins != refusedLogin) {
+                    co_return;
+                }
                 [[fallthrough]];
             case AntiAddictionCode::Logout:
             case AntiAddictionCode::SwitchAccount:
             case AntiAddictionCode::RealNameStop:
-                Logout(*PlatformSdkComponent::Instance);
+                Logout(*session);
                 break;
             default:
                 break;
@@ -295,7 +303,10 @@ struct OnSdkRemainTimeEmpty_BackToLoginUI final : AEvent<EventType::OnSdkRemainT
     DromTask<> Run(EventType::OnSdkRemainTimeEmpty event) {
         Note("OnSdkRemainTimeEmpty_BackToLoginUI");
         Logout(*PlatformSdkComponent::Instance);
-        co_await UIHelper::Create(event.ZoneScene, UIType::UILogin, UILayer::Mid);
+        const Ref<UI> login = co_await UIHelper::Create(event.ZoneScene, UIType::UILogin, UILayer::Mid);
+        if (const Ref<Scene> game = CurrentScenesComponentSystem::CurrentScene(*event.ZoneScene)) {
+            UILoginComponentSystem::HoldPlay(*login->GetComponent<UILoginComponent>(), *game);
+        }
     }
 };
 

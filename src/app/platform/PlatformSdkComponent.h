@@ -30,6 +30,7 @@ struct PlatformSdkComponent final : Entity, Analytics, IAwake<>, IUpdate, IDestr
 
     Ref<PlatformSdk> Sdk;
     PlatformSdkStatus Status = PlatformSdkStatus::Idle;
+    int Logins = 0;  ///< The logins started so far; each later one replaces the session of those before.
     Weak<Scene> ZoneScene;
     std::optional<PlatformSdk::AccessToken> Token;
     std::optional<PlatformSdk::Profile> UserProfile;

@@ -10,19 +10,47 @@ namespace {
 
 PlatformSdkDef current;
 
-void ReadSetting(const char* name, std::string& value) {
+void ReadSetting(const char* name, std::optional<std::string>& value) {
     if (const char* text = std::getenv(name)) {
         value = text;
     }
 }
 
+void ReadSetting(const char* name, std::string& value) {
+    std::optional<std::string> text;
+    ReadSetting(name, text);
+    value = text.value_or(value);
+}
+
+int ParseNumber(const char* name, std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (stop != end || error != std::errc()) {
+        throw std::invalid_argument(fmt::format("{}: expected a whole number, not \"{}\"", name, text));
+    }
+    return value;
+}
+
 void ReadSetting(const char* name, int& value) {
     std::string text;
     ReadSetting(name, text);
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (!text.empty() && (stop != end || error != std::errc())) {
-        throw std::invalid_argument(fmt::format("{}: expected a whole number", name));
+    if (!text.empty()) {
+        value = ParseNumber(name, text);
+    }
+}
+
+void ReadSetting(const char* name, std::vector<int>& values) {
+    std::string text;
+    ReadSetting(name, text);
+    if (text.empty()) {
+        return;
+    }
+    values.clear();
+    for (size_t start = 0; start <= text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        values.push_back(ParseNumber(name, std::string_view(text).substr(start, comma - start)));
+        start = comma + 1;
     }
 }
 
@@ -36,7 +64,14 @@ void PlatformSdkDef::Read(bool usePlatformLogin) {
     ReadSetting("KIVO_CHANNEL_ID", current.ChannelId);
     ReadSetting("KIVO_AGE_LIMIT", current.AgeLimit);
     ReadSetting("KIVO_REMAIN_TIME", current.RemainTime);
-    ReadSetting("KIVO_RESULT_CODE", current.ResultCode);
+    ReadSetting("KIVO_RESULT_CODE", current.ResultCodes);
+    ReadSetting("KIVO_RESULT_DESCRIPTION", current.ResultDescription);
+    ReadSetting("KIVO_RESULT_EXCEPTION", current.ResultException);
+    ReadSetting("KIVO_LATER_RESULT_CODE", current.LaterResultCode);
+    ReadSetting("KIVO_LATER_RESULT_SECONDS", current.LaterResultSeconds);
+    if (current.LaterResultSeconds < 0) {
+        throw std::invalid_argument("KIVO_LATER_RESULT_SECONDS: expected no fewer than 0 seconds");
+    }
 }
 
 const PlatformSdkDef& PlatformSdkDef::Current() {

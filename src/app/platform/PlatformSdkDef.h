@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "app/platform/PlatformSdk.h"
 
 namespace Kivo {
 
@@ -18,7 +22,17 @@ struct PlatformSdkDef {
     // What the local platform says about its one user.
     int AgeLimit = 18;     ///< KIVO_AGE_LIMIT; from 0 to 17 is a minor.
     int RemainTime = 999;  ///< KIVO_REMAIN_TIME
-    int ResultCode = 500;  ///< KIVO_RESULT_CODE; an `AntiAddictionCode`.
+    /// KIVO_RESULT_CODE: the answers to the play-time checks of a run, each an `AntiAddictionCode`, in turn and parted
+    /// by commas; the last one repeats.
+    std::vector<int> ResultCodes = {AntiAddictionCode::LoginSuccess};
+    /// KIVO_RESULT_DESCRIPTION: what a refusal at night or for play time (1030, 1095) says. Set but empty, it says
+    /// nothing; unset, it tells the game's own text.
+    std::optional<std::string> ResultDescription;
+    /// KIVO_RESULT_EXCEPTION: when set, each check fails with this message in place of an answer.
+    std::optional<std::string> ResultException;
+    /// KIVO_LATER_RESULT_CODE: a second answer, which follows each answer KIVO_LATER_RESULT_SECONDS later; 0 for none.
+    int LaterResultCode = 0;
+    int LaterResultSeconds = 30;
 
     /// Throws when a number is none.
     static void Read(bool usePlatformLogin);

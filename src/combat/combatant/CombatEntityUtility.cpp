@@ -1,6 +1,7 @@
 #include "combat/combatant/CombatEntityUtility.h"
 
 #include "config/Lookups.h"
+#include "view/model/HeroTemplate.h"
 
 namespace Fraymo::Combat {
 namespace {
@@ -14,9 +15,9 @@ std::optional<UnitAttachTypeData> GetAttackType(const CombatEntity& combatant, U
         return std::nullopt;
     }
 
-    const Handle<GameObject>& model = combatant.ModelObject;
     const bool onRoot = row->Parent.empty() || row->Parent == "0";
-    return UnitAttachTypeData{type, onRoot ? model : model->Find(row->Parent), row->Point};
+    return UnitAttachTypeData{
+        type, onRoot ? CombatEntityUtility::Body(combatant) : combatant.ModelObject->Find(row->Parent), row->Point};
 }
 
 }  // namespace
@@ -34,6 +35,17 @@ std::optional<UnitAttachTypeData> CombatEntityUtility::ResolveAttach(const Comba
                      static_cast<int>(type));
     }
     return std::nullopt;
+}
+
+Handle<GameObject> CombatEntityUtility::Body(const CombatEntity& combatant) {
+    const Handle<GameObject>& model = combatant.ModelObject;
+    const auto skeleton = model ? model->GetComponent<Kivo::HeroTemplate>() : nullptr;
+    return skeleton && skeleton->AvatarBone ? skeleton->AvatarBone : model;
+}
+
+Vec3 CombatEntityUtility::BodyScale(const CombatEntity& combatant) {
+    const Handle<GameObject> body = Body(combatant);
+    return body ? body->WorldScale() : Vec3(1);
 }
 
 Handle<GameObject> CombatEntityUtility::GetBone(const CombatEntity& combatant, UnitAttachType type) {

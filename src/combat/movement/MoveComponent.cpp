@@ -26,13 +26,20 @@ void MoveComponent::Setup() {
 
 void MoveComponent::Update() {
     const CombatEntity& unit = *OwnerEntity();
-    if (unit.IsDie() || !IsAlive(unit.Target) || !aiPath_ || !aiPath_->IsEnabled()) {
+    if (unit.IsDie() || !aiPath_ || !aiPath_->IsEnabled()) {
         return;
     }
 
+    // One that stands still makes room for those who ended up on it, and keeps its target in reach.
+    if (!IsAlive(unit.Target)) {
+        aiPath_->MakeRoom(Time::DeltaTime());
+        return;
+    }
     aiPath_->SetDestination(unit.Target->ModelPosition());
     if (aiPath_->canMove) {
         aiPath_->Step(Time::DeltaTime());
+    } else {
+        aiPath_->MakeRoom(Time::DeltaTime());
     }
 }
 

@@ -108,12 +108,13 @@ bool SkillAbility::CanTrigger() const {
 }
 
 bool SkillAbility::IsVaild() const {
-    return OwnerEntity()->Abilityable() && SkillConfig->SkillSpellType == SkillSpellType::Initiative && !IsCoolDown() &&
-           CanTrigger();
+    // A cast while the combatant's own one runs would be refused, and the skill would still wait out its cooldown.
+    return OwnerEntity()->Abilityable() && !OwnerEntity()->IsSpelling() &&
+           SkillConfig->SkillSpellType == SkillSpellType::Initiative && !IsCoolDown() && CanTrigger();
 }
 
 bool SkillAbility::CanFire() const {
-    if (CombatContext::Instance->IsGameOver() || IsCoolDown()) {
+    if (CombatContext::Instance->IsGameOver() || IsCoolDown() || OwnerEntity()->IsSpelling()) {
         return false;
     }
 

@@ -37,8 +37,8 @@ Vec2 AvoidanceAgent::Steer(Vec2 desired, Vec2 goal) const {
     return IsPlaced() ? TheCrowd().Steer(place_, desired, goal) : desired;
 }
 
-Vec2 AvoidanceAgent::PushApart() const {
-    return IsPlaced() ? TheCrowd().PushApart(place_) : Vec2(0);
+Vec2 AvoidanceAgent::PushApart(float elbowRoom) const {
+    return IsPlaced() ? TheCrowd().PushApart(place_, elbowRoom * Owner().LocalScale().x) : Vec2(0);
 }
 
 bool AvoidanceAgent::IsGoalTaken(Vec2 goal) const {

@@ -30,7 +30,7 @@ private:
 
     // What the path agent asks of the crowd, seen from above. A body that has only just appeared meets nobody.
     Vec2 Steer(Vec2 desired, Vec2 goal) const;
-    Vec2 PushApart() const;
+    Vec2 PushApart(float elbowRoom = 0) const;
     bool IsGoalTaken(Vec2 goal) const;
     void Report(Vec2 position, Vec2 velocity);
 

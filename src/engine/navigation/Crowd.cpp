@@ -56,8 +56,12 @@ bool Covers(const Crowd::Body& other, Vec2 goal, const Crowd::Body& body) {
     return glm::distance(other.position, goal) < other.radius + body.radius;
 }
 
-/// How much of an overlap with `other` is for `body` to undo.
+/// How much of an overlap with `other` is for `body` to undo. One that walks goes round those who stand, and two who
+/// stand make room for each other alike.
 float Share(const Crowd::Body& body, const Crowd::Body& other) {
+    if (Stands(body)) {
+        return Stands(other) ? 0.5f : 0;
+    }
     if (Stands(other)) {
         return 1;
     }
@@ -130,17 +134,22 @@ Vec2 Crowd::Steer(int index, Vec2 desired, Vec2 goal) {
     return pace > 0 ? velocity * std::max(1.0f, kSlowestPace / pace) : desired;
 }
 
-Vec2 Crowd::PushApart(int index) {
+Vec2 Crowd::PushApart(int index, float elbowRoom) {
     const Body& body = bodies_.at(index);
+    const float room = Stands(body) ? 2 * elbowRoom : 0;
     Vec2 shift(0);
-    for (const int neighbour : Neighbours(index, 0)) {
+    for (const int neighbour : Neighbours(index, room)) {
         const Body& other = bodies_[neighbour];
         const float distance = glm::distance(body.position, other.position);
+        const float overlap = body.radius + other.radius + (Stands(other) ? room : 0) - distance;
+        if (overlap <= 0) {
+            continue;
+        }
 
         // Two on the very same spot part to opposite sides.
         const Vec2 away =
             distance > 0 ? (body.position - other.position) / distance : Vec2(index < neighbour ? -1 : 1, 0);
-        shift += away * (body.radius + other.radius - distance) * Share(body, other);
+        shift += away * overlap * Share(body, other);
     }
     return shift;
 }

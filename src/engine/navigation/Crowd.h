@@ -32,8 +32,9 @@ public:
     /// The velocity nearest to `desired` that runs into nobody soon. Whoever stands on `goal` is walked up to.
     Vec2 Steer(int index, Vec2 desired, Vec2 goal);
 
-    /// The shift that undoes this body's share of its overlaps.
-    Vec2 PushApart(int index);
+    /// The shift that undoes this body's share of its overlaps. One that stands leaves the walkers to go round it, and
+    /// keeps `elbowRoom` beyond both radii from others who stand.
+    Vec2 PushApart(int index, float elbowRoom = 0);
 
     /// Whether the body touches another one that stands on `goal`, so that it can get no nearer.
     bool IsGoalTaken(int index, Vec2 goal);

@@ -56,6 +56,7 @@ void PathAgent::Describe(Fields& fields) {
     fields("maxAcceleration", maxAcceleration);
     fields("endReachedDistance", endReachedDistance);
     fields("repathInterval", repathInterval);
+    fields("elbowRoom", elbowRoom);
     fields("enableRotation", enableRotation);
     fields("rotationSpeed", rotationSpeed);
     fields("groundMask", groundMask);
@@ -112,9 +113,38 @@ void PathAgent::Step(float seconds) {
     Vec2 shift = Limited(walk.velocity * seconds, distance);
     if (Avoids()) {
         avoidance_->Report(Flat(position) + shift, walk.velocity);
-        shift = Limited(shift + Limited(avoidance_->PushApart(), 2 * maxSpeed * seconds), maxSpeed * seconds);
+        shift = Limited(shift + Limited(avoidance_->PushApart(), maxSpeed * seconds), maxSpeed * seconds);
     }
     MoveTo(Slide(grid, position, shift), grid, seconds);
+}
+
+void PathAgent::MakeRoom(float seconds) {
+    Walk& walk = *walk_;
+    if (!avoidance_ || seconds <= 0 || walk.frame == Time::FrameCount()) {
+        return;
+    }
+    const Vec2 shift = Limited(avoidance_->PushApart(elbowRoom), 2 * maxSpeed * seconds);
+    if (shift == Vec2(0)) {
+        return;
+    }
+
+    // Round the destination rather than away from it.
+    const Vec3 position = Owner().Position();
+    Vec2 next = Flat(position) + shift;
+    if (walk.destination) {
+        const Vec2 goal = Flat(*walk.destination);
+        const float before = glm::distance(Flat(position), goal);
+        const float after = glm::distance(next, goal);
+        if (after > before) {
+            next = goal + (next - goal) * (before / after);
+        }
+    }
+
+    const Handle<NavigationGrid> scene = NavigationGrid::Active();
+    const GridGraph* grid = scene ? &scene->Graph() : nullptr;
+    const Vec3 moved = OnGround(Slide(grid, position, next - Flat(position)), grid);
+    Owner().SetPosition(moved);
+    avoidance_->Report(Flat(moved), Vec2(0));
 }
 
 void PathAgent::FollowDestination(Vec3 position, const GridGraph* grid) {
@@ -189,8 +219,7 @@ Vec2 PathAgent::ChooseVelocity(Vec3 position, float seconds) {
     return walk.detour.value_or(desired);
 }
 
-void PathAgent::MoveTo(Vec3 position, const GridGraph* grid, float seconds) {
-    Walk& walk = *walk_;
+Vec3 PathAgent::OnGround(Vec3 position, const GridGraph* grid) const {
     if (groundMask != LayerMask()) {
         const Ray down{.origin = position + kUp * kGroundProbeHeight, .direction = -kUp};
         if (const auto hit = Physics::Raycast(down, 2 * kGroundProbeHeight, groundMask)) {
@@ -199,7 +228,12 @@ void PathAgent::MoveTo(Vec3 position, const GridGraph* grid, float seconds) {
     } else if (grid != nullptr && grid->IsWalkable(grid->CellAt(position))) {
         position.y = grid->CenterOf(grid->CellAt(position)).y;
     }
+    return position;
+}
 
+void PathAgent::MoveTo(Vec3 position, const GridGraph* grid, float seconds) {
+    Walk& walk = *walk_;
+    position = OnGround(position, grid);
     walk.position = position;
     Owner().SetPosition(position);
     if (enableRotation && walk.velocity != Vec2(0)) {

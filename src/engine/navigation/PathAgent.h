@@ -26,6 +26,11 @@ public:
     /// Moves, and with `enableRotation` turns, the object by `seconds` of walking.
     void Step(float seconds);
 
+    /// For one that stands this tick instead of stepping: moves it, at up to twice `maxSpeed`, until it keeps
+    /// `elbowRoom` from others who stand, and never farther from the destination than it was, so that what it had
+    /// reached it still reaches. Walkers go round it by themselves.
+    void MakeRoom(float seconds);
+
     /// It is within `endReachedDistance` of the destination.
     bool ReachedDestination() const;
 
@@ -37,6 +42,7 @@ public:
     float maxAcceleration = 30;
     float endReachedDistance = 0.2f;
     float repathInterval = 0.5f;  ///< Seconds between two searches for a moving destination.
+    float elbowRoom = 0;          ///< Times the object's scale: how far its model reaches beyond the avoidance radius.
     bool enableRotation = true;
     float rotationSpeed = 720;  ///< Degrees a second.
     LayerMask groundMask;       ///< What it stands on. With none it keeps to the heights of the grid.
@@ -68,6 +74,7 @@ private:
     void WatchHeadway(float distance, float seconds);
     Vec2 ChooseVelocity(Vec3 position, float seconds);
     void MoveTo(Vec3 position, const GridGraph* grid, float seconds);
+    Vec3 OnGround(Vec3 position, const GridGraph* grid) const;
     bool Avoids() const { return avoidance_ && walk_->squeezing <= 0; }
 
     Transient<Walk> walk_;

@@ -35,12 +35,5 @@ struct BattleUnitCure {
     int Cure = 0;
 };
 
-/// A combatant begins to cast.
-struct BattleUnitSpell {
-    Ref<Scene> CurrentScene;
-    Ref<Combat::CombatEntity> Entity;
-    int SkillId = 0;
-};
-
 }  // namespace Events
 }  // namespace Kivo

@@ -12,7 +12,6 @@ struct MapOptions final : Engine::Component {
     int GridXSize = 0;          ///< Columns.
     int GridZSize = 0;          ///< Rows, the neutral ones included.
     int GridZFreeSize = 0;      ///< Neutral rows between the two halves.
-    float GrowthPerCell = 0;    ///< What each cell of a unit's side beyond the first adds to the scale of its model.
 
     void Describe(Engine::Fields& fields) override {
         fields.Required("MinPos", MinPos);
@@ -20,7 +19,6 @@ struct MapOptions final : Engine::Component {
         fields.Required("GridXSize", GridXSize);
         fields.Required("GridZSize", GridZSize);
         fields("GridZFreeSize", GridZFreeSize);
-        fields("GrowthPerCell", GrowthPerCell);
     }
 };
 

@@ -51,17 +51,24 @@ void Rebind(Engine::SkinnedMeshRenderer& skin, std::span<const Handle<GameObject
 
 }  // namespace
 
-Handle<GameObject> InstantiateHeroPrefab(const Handle<GameObject>& parent, const Infos::Hero& hero, bool useScale) {
+Handle<GameObject> InstantiateHeroPrefab(const Handle<GameObject>& parent, const Infos::Hero& hero, bool useScale,
+                                         bool big) {
     const auto [head, body, wing, tail] = HeroUtility::GetPartIDs(hero.Parts);
-    return InstantiateHeroPrefab(parent, head, body, wing, tail, useScale);
+    return InstantiateHeroPrefab(parent, head, body, wing, tail, useScale, big);
 }
 
 Handle<GameObject> InstantiateHeroPrefab(const Handle<GameObject>& parent, int headID, int bodyID, int wingID,
-                                         int tailID, bool useScale) {
+                                         int tailID, bool useScale, bool big) {
     const auto arms = ArmsConfigUtility::GetConfig(PlayerUtility::GetSkeletonType(headID, bodyID, wingID, tailID));
+    Ref<Engine::Template> skeletonTemplate = LoadTemplate(arms->SkeletonRes, "not find chicken prefab ");
+    if (big) {
+        if (Ref<Engine::Template> bigger = skeletonTemplate->Root().GetComponent<HeroTemplate>()->bigger) {
+            skeletonTemplate = std::move(bigger);
+        }
+    }
 
     // It is put together outside the scene, so that a failure leaves nothing there.
-    const Ref<GameObject> model = LoadTemplate(arms->SkeletonRes, "not find chicken prefab ")->Root().Clone();
+    const Ref<GameObject> model = skeletonTemplate->Root().Clone();
     const Handle<HeroTemplate> skeleton = model->GetComponent<HeroTemplate>();
     std::vector<Handle<GameObject>> bones;
     CollectBones(*skeleton->AvatarBone, bones);

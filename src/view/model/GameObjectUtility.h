@@ -11,10 +11,12 @@
 /// template is logged and throws, and nothing half built is left behind.
 namespace Kivo::GameObjectUtility {
 
-/// A skeleton with its five part models. `useScale` gives it the placement that its skeleton type has in screens.
-Handle<GameObject> InstantiateHeroPrefab(const Handle<GameObject>& parent, const Infos::Hero& hero, bool useScale);
+/// A skeleton with its five part models. `useScale` gives it the placement that its skeleton type has in screens;
+/// `big` takes the skeleton's bigger self, where it has one, for a fighter that covers more than one cell.
+Handle<GameObject> InstantiateHeroPrefab(const Handle<GameObject>& parent, const Infos::Hero& hero, bool useScale,
+                                         bool big = false);
 Handle<GameObject> InstantiateHeroPrefab(const Handle<GameObject>& parent, int headID, int bodyID, int wingID,
-                                         int tailID, bool useScale);
+                                         int tailID, bool useScale, bool big = false);
 
 /// A DNA record holds part model ids; the tables give each model's plainest part the same id.
 Handle<GameObject> InstantiateDNAPrefab(const Handle<GameObject>& parent, const Infos::DNA& dna, bool useScale);

@@ -23,6 +23,7 @@ void HeroTemplate::Describe(Engine::Fields& fields) {
     fields("npcMaterial", npcMaterial);
     fields("blendMaterial", blendMaterial);
     fields("Line", Line);
+    fields("bigger", bigger);
 }
 
 }  // namespace Kivo

@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "framework/Names.h"
 
 namespace Kivo {
@@ -27,6 +28,10 @@ struct HeroTemplate final : Engine::Component {
     Ref<Engine::Material> blendMaterial;  ///< While it is invisible in a battle.
 
     Handle<GameObject> Line;  ///< Carries the `LineRenderer` that points the way to a coop.
+
+    /// The same skeleton drawn for a fighter whose block is more than one cell a side, with a body, a shadow and reach
+    /// to match. Empty on a skeleton that has no bigger self.
+    Ref<Engine::Template> bigger;
 
     std::array<Handle<GameObject>, 5> Slots() const {
         return {HeadSlot, BodySlot, LeftWingSlot, RightWingSlot, TailSlot};

@@ -1,4 +1,5 @@
 #include "combat/action/DamageAction.h"
+#include "combat/combatant/CombatEntityUtility.h"
 #include "config/NumericType.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -197,6 +198,28 @@ TEST_F(BattleFight, ASummonFightsWithItsOwnRecordOrIsNotAddedAtAll) {
     EXPECT_EQ(arena.Summon(true, Npc(kWeak)), nullptr);
     EXPECT_EQ(Units().ChildCount(), 6);
     EXPECT_EQ(log.warnings, std::vector<std::string>{"Can not found FreeGridPos"});
+}
+
+TEST_F(BattleFight, ABossIsBigInItsBodyAndItsReachIsThatOfItsBodyAtScaleOne) {
+    const int hero = Enlist({2, 0})->Id;
+    SetOpponents({Slot(kBoss, 2, 1)});
+    Enter();
+    StartFight();
+    const Ref<Combat::CombatEntity> boss = Fight().GetMonster(kBoss);
+    const Ref<Combat::CombatEntity> chicken = Fight().GetHero(hero);
+
+    const float drawn = Combat::CombatEntityUtility::BodyScale(*boss).x;
+    EXPECT_GT(drawn, Combat::CombatEntityUtility::BodyScale(*chicken).x);
+    EXPECT_EQ(boss->LocalScale(), Vec3(1));
+    EXPECT_FLOAT_EQ(boss->Radius(), drawn * chicken->Radius());
+
+    constexpr float kRange = 1.5f;
+    const float reach = boss->Radius() + chicken->Radius() + kRange;
+    for (const auto& [distance, within] : {std::pair{reach - 0.01f, true}, {reach + 0.01f, false}}) {
+        chicken->ModelObject->SetPosition(boss->ModelPosition() + Vec3(distance, 0, 0));
+        EXPECT_EQ(boss->IsWithinReach(*chicken, kRange), within) << distance;
+        EXPECT_EQ(chicken->IsWithinReach(*boss, kRange), within) << distance;
+    }
 }
 
 TEST_F(BattleFight, TheNearestUsableCellIsBesideTheCombatant) {

@@ -3,6 +3,7 @@
 #include "game/battle/grid/UnitDrag.h"
 #include "game/player/Team.h"
 #include "support/ExpectedLog.h"
+#include "view/model/HeroTemplate.h"
 #include "view/unit/GameObjectComponent.h"
 
 namespace Kivo {
@@ -87,7 +88,7 @@ TEST_F(BattleGrid, BadCellsMoveAChickenAndCostAnOpponent) {
     EXPECT_EQ(Units().Monsters.Units.size(), 2);
     EXPECT_EQ(GetMonster(Units(), kMob + 2)->gridPos, Vec2(4, 6));
     EXPECT_EQ(BattleMapComponentSystem::Unit(Map(), {1, 9}), GetMonster(Units(), kBoss));
-    EXPECT_GT(ObjectOf(*GetMonster(Units(), kBoss))->LocalScale().x, 1);
+    EXPECT_GT(ObjectOf(*GetMonster(Units(), kBoss))->GetComponent<HeroTemplate>()->AvatarBone->WorldScale().x, 1);
     EXPECT_EQ(log.warnings.size(), 3);
     EXPECT_TRUE(log.errors.empty());
 }

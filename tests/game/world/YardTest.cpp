@@ -1,4 +1,9 @@
+#include "engine/navigation/NavigationGrid.h"
+#include "engine/navigation/PathAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "game/player/Eggs.h"
 #include "game/player/HeroUtility.h"
 #include "game/world/FarmTest.h"
@@ -44,6 +49,49 @@ TEST_F(Yard, ChickensStrollOnOpenGroundUntilTheyArePressed) {
     const Vec3 pressedAt = Chicken()->Position();
     RunFor(15'000);
     EXPECT_EQ(Chicken()->Position(), pressedAt);
+}
+
+/// How far a point of the ground lies from what a prop's models cover, seen from above.
+float DistanceFrom(const GameObject& prop, Vec3 point) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Handle<Engine::MeshRenderer>& renderer : prop.GetComponentsInChildren<Engine::MeshRenderer>()) {
+        // In the model's own frame its footprint is a rectangle, however it is turned.
+        const GameObject& model = renderer->Owner();
+        const Engine::Bounds& bounds = renderer->mesh->GetBounds();
+        const Vec3 local = model.InverseTransformPoint(point);
+        const Vec3 inside = glm::clamp(local, bounds.min, bounds.max);
+        const float scale = glm::length(Vec3(model.WorldMatrix()[0]));
+        nearest = std::min(nearest, glm::distance(Vec2(local.x, local.z), Vec2(inside.x, inside.z)) * scale);
+    }
+    return nearest;
+}
+
+TEST_F(Yard, NoGroundThatChickensWalkOnLiesUnderTheScenery) {
+    // Each is one prop, or the group of those of its name.
+    const std::string_view scenery[] = {"Scenery/bush",        "Scenery/hay",       "Scenery/rock", "Scenery/mushrooms",
+                                        "Scenery/pumpkin_bed", "Scenery/scarecrow", "Hole/Lamp1",   "Hole/Lamp2",
+                                        "Hole/Lamp3",          "Hole/Lamp4",        "Hole/Lamp5"};
+    const Engine::GridGraph& grid = Engine::NavigationGrid::Active()->Graph();
+    const Handle<GameObject> chicken = ObjectOf(*Chicken());
+    const float body = chicken->GetComponent<Engine::PathAgent>()->radius * chicken->LocalScale().x;
+
+    for (const std::string_view path : scenery) {
+        const Handle<GameObject> found = Engine::Scenes::Find(path);
+        ASSERT_TRUE(found) << path;
+        std::vector<Handle<GameObject>> props = found->Children();
+        std::erase_if(props, [&](const Handle<GameObject>& child) { return child->name != found->name; });
+        if (props.empty()) {
+            props = {found};
+        }
+        for (const Handle<GameObject>& prop : props) {
+            for (int index = 0; index < grid.Width() * grid.Depth(); ++index) {
+                const Engine::Cell cell = grid.CellOf(index);
+                EXPECT_FALSE(grid.IsWalkable(cell) && DistanceFrom(*prop, grid.CenterOf(cell)) < body)
+                    << path << " at " << prop->Position().x << ", " << prop->Position().z << ": the cell at "
+                    << grid.CenterOf(cell).x << ", " << grid.CenterOf(cell).z;
+            }
+        }
+    }
 }
 
 TEST_F(Yard, ANewMoveEndsTheOldAndACancelEndsBoth) {

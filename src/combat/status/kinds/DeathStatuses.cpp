@@ -102,11 +102,17 @@ void StatusReborn::ActivateAbility() {
 }
 
 void StatusReborn::OnDeadEvent() {
-    if (!std::exchange(isDead_, true)) {
-        isAboutToRise_ = !isReborn_ && !OwnerEntity()->IsSpelling();
-        rebornTimer_->Reset();
-        Spells().SpellWithPointAwait(*dieEffectAbility_, OwnerEntity()->Position);
+    if (std::exchange(isDead_, true)) {
+        return;
     }
+
+    // What the owner was casting dies with it; the tombstone takes its place.
+    CombatEntity& owner = *OwnerEntity();
+    if (owner.IsSpelling()) {
+        owner.CurrentSkillExecution->EndExecute();
+    }
+    rebornTimer_->Reset();
+    Spells().SpellWithPointAwait(*dieEffectAbility_, owner.Position);
 }
 
 void StatusReborn::Update() {
@@ -124,7 +130,6 @@ void StatusReborn::Update() {
 
 void StatusReborn::OnReborn() {
     isDead_ = false;
-    isAboutToRise_ = false;
     isReborn_ = true;
     cdTimer_->Reset();
 

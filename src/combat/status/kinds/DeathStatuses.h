@@ -40,9 +40,9 @@ private:
 /// Extend parameters: milliseconds of lying dead, the share of health it returns with, milliseconds of cooling down.
 class StatusReborn final : public CastingStatus {
 public:
-    /// The owner has got a tombstone and will rise from it. The stone's time line may be over by then: it does not
-    /// stop for a pause.
-    bool IsAboutToRise() const { return isAboutToRise_; }
+    /// The owner lies under its tombstone and will rise from it, unless the rebirth is still cooling down. The stone's
+    /// time line may be over by then: it does not stop for a pause.
+    bool IsAboutToRise() const { return isDead_ && !isReborn_; }
 
     void Update() override;
 
@@ -54,7 +54,6 @@ private:
     float hpPct_ = 1;
     bool isDead_ = false;
     bool isReborn_ = false;  ///< Cooling down.
-    bool isAboutToRise_ = false;
     std::optional<GameTimer> rebornTimer_;
     std::optional<GameTimer> cdTimer_;
     Weak<SkillAbility> dieEffectAbility_;

@@ -3,7 +3,6 @@
 #include "combat/CombatantSetup.h"
 #include "combat/action/CureAction.h"
 #include "combat/action/DamageAction.h"
-#include "combat/skill/SpellAction.h"
 #include "config/Lookups.h"
 #include "game/battle/BattleContext.h"
 #include "game/battle/fighters/BattleUnits.h"
@@ -17,11 +16,6 @@ namespace {
 
 using Combat::ActionExecution;
 using Combat::ActionPointType;
-
-void OnPreSpell(const BattleEntity& self, ActionExecution& action) {
-    const int skillId = dynamic_cast<Combat::SpellAction&>(action).SkillAbility->SkillConfig->Id;
-    Game::EventSystem().Publish(Events::BattleUnitSpell{self.DomainScene(), self.CombatEntity, skillId});
-}
 
 void OnPostAttack(const BattleEntity& self, ActionExecution& /*action*/) {
     Game::EventSystem().Publish(
@@ -48,7 +42,6 @@ void Listen(BattleEntity& self, ActionPointType point, void (*handler)(const Bat
 
 void RegisterActionPoints(BattleEntity& self) {
     Combat::CombatantSetup::RegisterReactions(*self.CombatEntity);
-    Listen(self, ActionPointType::PreSpell, OnPreSpell);
     Listen(self, ActionPointType::PostGiveAttack, OnPostAttack);
     Listen(self, ActionPointType::PostReceiveDamage, OnReceiveDamage);
     Listen(self, ActionPointType::PostReceiveCure, OnReceiveCure);

@@ -22,7 +22,8 @@ BattleMapComponent& MapOf(const Unit& unit) {
 /// Takes the cells that `unit.side` asks for.
 void Stand(Unit& unit, Faction faction, const Infos::Hero& hero, Vec2 gridPos, bool summoned) {
     const Handle<GameObject> root = unit.GetParent<BattleUnitComponent>()->GameObject;
-    const Handle<GameObject> model = GameObjectUtility::InstantiateHeroPrefab(root, hero, false);
+    // A fighter of a bigger block is big in its model; its transform keeps the scale of 1 that reach is measured by.
+    const Handle<GameObject> model = GameObjectUtility::InstantiateHeroPrefab(root, hero, false, SideOf(hero) > 1);
 
     BattleMapComponent& map = MapOf(unit);
     if (!summoned) {
@@ -37,8 +38,7 @@ void Stand(Unit& unit, Faction faction, const Infos::Hero& hero, Vec2 gridPos, b
         skeleton.Wear(skeleton.npcMaterial);
     }
 
-    const float scale = 1 + map.GrowthPerCell * static_cast<float>(SideOf(hero) - 1);
-    model->SetLocalPose(unit.Position(), unit.Rotation(), Vec3(scale));
+    model->SetLocalPose(unit.Position(), unit.Rotation(), Vec3(1));
     if (!model->GetComponent<Engine::Rigidbody>()) {
         Engine::Rigidbody& body = *model->AddComponent<Engine::Rigidbody>();
         body.isKinematic = true;

@@ -23,7 +23,6 @@ struct BattleMapComponentAwakeSystem final : AwakeSystem<BattleMapComponent> {
         self.GridXSize = options.GridXSize;
         self.GridZSize = options.GridZSize;
         self.GridZFreeSize = options.GridZFreeSize;
-        self.GrowthPerCell = options.GrowthPerCell;
 
         self.Min = options.MinPos->Position();
         self.Max = self.Min + self.GridUnitSize * Vec3(self.GridXSize, 0, self.GridZSize);

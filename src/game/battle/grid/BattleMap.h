@@ -23,7 +23,6 @@ struct BattleMapComponent final : Entity, IAwake<> {
     int GridXSize = 0;
     int GridZSize = 0;
     int GridZFreeSize = 0;
-    float GrowthPerCell = 0;       ///< See `MapOptions`.
     std::vector<int64_t> UnitIds;  ///< Column after column; 0 is a free cell.
 };
 

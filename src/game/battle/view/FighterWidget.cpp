@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "combat/combatant/CombatEntityUtility.h"
 #include "engine/render/Camera.h"
 
 namespace Kivo {
@@ -23,7 +24,7 @@ void FighterWidget::AttachTo(Combat::CombatEntity& combatant, UnitAttachType poi
     entity = combatant;
     target = combatant.ModelObject;
     if (const auto attach = combatant.AttachTypeData(point)) {
-        localPosition = attach->localPosition * combatant.LocalScale();
+        localPosition = attach->localPosition * Combat::CombatEntityUtility::BodyScale(combatant);
     } else {
         Log::Warning(warning);
     }

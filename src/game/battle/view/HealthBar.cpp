@@ -1,12 +1,14 @@
 #include "game/battle/view/HealthBar.h"
 
+#include "combat/combatant/CombatEntityUtility.h"
+
 namespace Kivo {
 
 void HealthBar::Init(Combat::CombatEntity& combatant) {
     AttachTo(combatant, UnitAttachType::HPBar, "HealthBar::Init: HPBar AttachTypeData is null.");
     Id = combatant.SeatNumber;
     bar->color = combatant.IsHero ? green : red;
-    Owner().SetLocalScale(combatant.LocalScale());
+    Owner().SetLocalScale(Combat::CombatEntityUtility::BodyScale(combatant));
 }
 
 void HealthBar::LateUpdate() {

@@ -1,12 +1,10 @@
 #include "game/battle/view/UnitUI.h"
 
 #include "combat/action/DamageAction.h"
-#include "config/Lookups.h"
 #include "game/battle/grid/BattleMap.h"
 #include "game/battle/view/DamageText.h"
 #include "game/battle/view/HealthBar.h"
 #include "game/battle/view/HitBlinkEffect.h"
-#include "game/battle/view/SkillCallout.h"
 
 namespace Kivo {
 namespace {
@@ -49,7 +47,6 @@ struct UnitUIComponentAwakeSystem final : AwakeSystem<UnitUIComponent> {
         self.WorldCanvas = keys.Require("World Canvas");
         self.HealthBarPrefab = keys.Require("HealthBar");
         self.DamageTextPrefab = keys.Require("hurt_text_item");
-        self.SkillCalloutPrefab = keys.Require("skill_item");
     }
 };
 
@@ -88,17 +85,6 @@ struct BattleUnitLoseBlood_PopUI final : AEvent<Events::BattleUnitLoseBlood> {
     }
 };
 
-/// Only the skills that the player can read about: a ranged basic attack is cast too.
-struct BattleUnitSpell_PopUI final : AEvent<Events::BattleUnitSpell> {
-    void Run(const Events::BattleUnitSpell& event) {
-        const auto skill = SkillConfigUtility::GetConfig(event.SkillId);
-        if (skill && !SkillNoShowConfigUtility::GetConfig(event.SkillId) && Combat::IsAlive(event.Entity)) {
-            const UnitUIComponent& self = WidgetsOf(event.CurrentScene);
-            Create<SkillCallout>(self, self.SkillCalloutPrefab).Init(*event.Entity, *skill);
-        }
-    }
-};
-
 }  // namespace
 
 namespace UnitUIComopnentSystem {
@@ -128,9 +114,8 @@ void AddDodgeText(const UnitUIComponent& self, Combat::CombatEntity& combatant) 
 }  // namespace UnitUIComopnentSystem
 
 void RegisterUnitUI(TypeList& types) {
-    types.Add<HealthBar, DamageText, SkillCallout, HitBlinkEffect, UnitUIComponentAwakeSystem>();
-    types.Add<BattleUnitDamage_PopUI, BattleUnitDamage_Blink, BattleUnitCure_PopUI, BattleUnitLoseBlood_PopUI,
-              BattleUnitSpell_PopUI>();
+    types.Add<HealthBar, DamageText, HitBlinkEffect, UnitUIComponentAwakeSystem>();
+    types.Add<BattleUnitDamage_PopUI, BattleUnitDamage_Blink, BattleUnitCure_PopUI, BattleUnitLoseBlood_PopUI>();
 }
 
 }  // namespace Kivo

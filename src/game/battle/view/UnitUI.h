@@ -4,13 +4,12 @@
 
 namespace Kivo {
 
-/// On the battle scene: makes the widgets over the fighters, which then look after themselves. Hits, cures and casts
-/// get theirs through the battle's events.
+/// On the battle scene: makes the widgets over the fighters, which then look after themselves. Hits and cures get
+/// theirs through the battle's events.
 struct UnitUIComponent final : Entity, IAwake<> {
     Handle<GameObject> WorldCanvas;
     Handle<GameObject> HealthBarPrefab;
     Handle<GameObject> DamageTextPrefab;
-    Handle<GameObject> SkillCalloutPrefab;
 };
 
 namespace UnitUIComopnentSystem {

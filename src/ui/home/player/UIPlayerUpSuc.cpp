@@ -6,6 +6,8 @@
 #include "framework/screen/UIHelper.h"
 #include "game/player/Goods.h"
 #include "game/player/PlayerEvents.h"
+#include "game/player/Progress.h"
+#include "game/player/Saturating.h"
 #include "view/cells/UIAttrsHelper.h"
 #include "view/popups/RewardEffects.h"
 
@@ -16,7 +18,7 @@ Handle<GameObject> GetInfoView(const UIPlayerUpSucComponent& self, const Handle<
     return UIAttrsHelper::GetItemGo(list, self.info, index);
 }
 
-void SetUI(const UIPlayerUpSucComponent& self) {
+void SetUI(const UIPlayerUpSucComponent& self, int diamonds) {
     const int level = PlayerComponentUtility::PlayerOf(self)->Player->Level;
     Engine::SetText(self.LevelNum, level);
     const auto left = PlayerLevelConfigUtility::GetConfig(level - 1);
@@ -34,9 +36,7 @@ void SetUI(const UIPlayerUpSucComponent& self) {
     tell(LanguageID::MainChickenUpLimit, left->ChickenMain, reached->ChickenMain);
     tell(LanguageID::BattleChickenUpLimit, left->ChickenBattle, reached->ChickenBattle);
     UIAttrsHelper::HideFrom(*self.infoList, rows);
-
-    // A level pays its diamonds when it is left.
-    Engine::SetText(self.RewardsNum, left->Diamon);
+    Engine::SetText(self.RewardsNum, diamonds);
 }
 
 void OnReturn(UIPlayerUpSucComponent& self) {
@@ -46,8 +46,8 @@ void OnReturn(UIPlayerUpSucComponent& self) {
 
 using UIPlayerUpSucEvent = ScreenCreator<UIType::UIPlayerUpSuc>;
 
-struct UIPlayerUpSucComponentAwakeSystem final : AwakeSystem<UIPlayerUpSucComponent> {
-    void Awake(UIPlayerUpSucComponent& self) override {
+struct UIPlayerUpSucComponentAwakeSystem final : AwakeSystem<UIPlayerUpSucComponent, int> {
+    void Awake(UIPlayerUpSucComponent& self, int diamonds) override {
         const Engine::ReferenceCollector& keys = ScreenKeys(self);
         self.LevelNum = keys.Require("lvnum");
         self.infoList = keys.Require("openfunction");
@@ -58,19 +58,48 @@ struct UIPlayerUpSucComponentAwakeSystem final : AwakeSystem<UIPlayerUpSucCompon
         self.diamondIcon = keys.Require("diamondicon");
         self.diamondNum = keys.Require("diamondnum");
         Engine::OnClick(self.ReturnButton, self, OnReturn);
-        SetUI(self);
+        SetUI(self, diamonds);
     }
 };
 
 struct LevelUpgrade_CreateUpSucUI final : AEvent<EventType::LevelUpgrade> {
     DromTask<> Run(EventType::LevelUpgrade event) {
-        if (IsAlive(event.CurrentScene)) {
-            co_await UIHelper::Create<UIPlayerUpSucComponent>(event.CurrentScene, UIType::UIPlayerUpSuc, UILayer::High);
+        if (!IsAlive(event.CurrentScene)) {
+            co_return;
         }
+        // Counted before anything else can commit the gain.
+        const int diamonds =
+            UIPlayerUpSucComponentSystem::DiamondsOfTheGain(*PlayerComponentUtility::PlayerOf(*event.CurrentScene));
+        co_await UIHelper::Create<UIPlayerUpSucComponent>(event.CurrentScene, UIType::UIPlayerUpSuc, UILayer::High,
+                                                          diamonds);
     }
 };
 
 }  // namespace
+
+int UIPlayerUpSucComponentSystem::DiamondsOfTheGain(const PlayerComponent& player) {
+    // The experience that is still to be announced tells where the player stood before the gain.
+    int64_t before =
+        int64_t{PlayerComponentSystem::GetTotalExp(player)} - player.updateFlag.Resouces.GetOrDefault(ResouceIDs::EXP);
+    const int reached = player.Player->Level;
+    int level = 1;
+    // The gain left one level at least.
+    for (; level < reached - 1; ++level) {
+        const auto rank = PlayerLevelConfigUtility::GetConfig(level);
+        if (!rank || before < rank->Exp) {
+            break;
+        }
+        before -= rank->Exp;
+    }
+
+    int diamonds = 0;
+    for (; level < reached; ++level) {
+        if (const auto rank = PlayerLevelConfigUtility::GetConfig(level)) {
+            AddSaturating(diamonds, rank->Diamon);
+        }
+    }
+    return diamonds;
+}
 
 DromTask<> UIPlayerUpSucComponentSystem::PlayEffect(UIPlayerUpSucComponent& self, PlayerComponent& player,
                                                     int diamondNum) {

@@ -5,7 +5,8 @@
 namespace Kivo {
 
 /// Celebrates a new player level. It opens itself, and closing it commits the diamonds and experience of the gain.
-struct UIPlayerUpSucComponent final : Entity, IAwake<> {
+/// Created with the diamonds that the gain paid.
+struct UIPlayerUpSucComponent final : Entity, IAwake<int> {
     Handle<GameObject> LevelNum;
     Handle<GameObject> infoList;  ///< A row for each limit that has changed.
     Handle<GameObject> info;      ///< The template of a row.
@@ -17,6 +18,10 @@ struct UIPlayerUpSucComponent final : Entity, IAwake<> {
 };
 
 namespace UIPlayerUpSucComponentSystem {
+
+/// The diamonds that the levels gained since the last commit paid, while that commit is still to come. Each level pays
+/// its own row's diamonds when it is left.
+int DiamondsOfTheGain(const PlayerComponent& player);
 
 /// Flies `diamondNum` diamonds, which the player holds already, to the popup's own counter.
 DromTask<> PlayEffect(UIPlayerUpSucComponent& self, PlayerComponent& player, int diamondNum);
