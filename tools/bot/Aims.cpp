@@ -12,13 +12,15 @@ namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
-/// A player who sees no progress for two days gives up.
+/// A player who sees no progress for two days gives up. A team may meet an opponent that suits it badly, so the
+/// longest wait is held for nine players in ten.
 constexpr double kMostHoursOfAWait = 40;
 constexpr double kMostHoursOfAWaitOfTheMedian = 24;
 
 /// Whose figure must lie in the range.
 enum class Whose {
     EveryPlayer,
+    NineInTen,
     MedianPlayer,
 };
 
@@ -96,7 +98,8 @@ std::vector<Aim> AllAims(const Career& any) {
     aims.push_back({"Day on which the last level falls", 5, 20,
                     [](const Career& career) { return OnDay(career.Fall(career.lastLevel)); }});
     const auto longestWait = [](const Career& career) { return InHours(career.LongestWait().Length()); };
-    aims.push_back({"Hours of the longest wait for a win", 0, kMostHoursOfAWait, longestWait});
+    aims.push_back({"Hours of the longest wait for a win, in nine players of ten", 0, kMostHoursOfAWait, longestWait,
+                    Whose::NineInTen});
     aims.push_back({"Hours of the longest wait for a win, in the median player", 0, kMostHoursOfAWaitOfTheMedian,
                     longestWait, Whose::MedianPlayer});
     aims.push_back({"Sets obtained", static_cast<double>(any.setCount), kNever,
@@ -115,21 +118,29 @@ double Median(std::vector<double> figures) {
     return figures.size() % 2 == 1 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
 }
 
+/// The highest figure of the nine tenths of players whose figures are lowest.
+double NinthDecile(std::vector<double> figures) {
+    constexpr size_t kTenths = 10;
+    constexpr size_t kNine = 9;
+    std::ranges::sort(figures);
+    return figures[(figures.size() * kNine + kTenths - 1) / kTenths - 1];
+}
+
 Verdict Check(const Aim& aim, std::span<const Career> careers) {
     std::vector<double> figures;
     std::ranges::transform(careers, std::back_inserter(figures), aim.measure);
     const std::string wanted =
         aim.most == kNever ? fmt::format("at least {}", aim.least) : RangeText(aim.least, aim.most);
     Verdict verdict{.aim = fmt::format("{} ({})", aim.name, wanted)};
-    if (aim.whose == Whose::MedianPlayer) {
-        const double median = Median(figures);
-        verdict.measured = fmt::format("{}", median);
-        verdict.met = median >= aim.least && median <= aim.most;
+    const auto [least, most] = std::ranges::minmax(figures);
+    if (aim.whose == Whose::EveryPlayer) {
+        verdict.measured = RangeText(least, most);
+        verdict.met = least >= aim.least && most <= aim.most;
         return verdict;
     }
-    const auto [least, most] = std::ranges::minmax(figures);
-    verdict.measured = RangeText(least, most);
-    verdict.met = least >= aim.least && most <= aim.most;
+    const double deciding = aim.whose == Whose::MedianPlayer ? Median(figures) : NinthDecile(figures);
+    verdict.measured = fmt::format("{} (every player: {})", deciding, RangeText(least, most));
+    verdict.met = deciding >= aim.least && deciding <= aim.most;
     return verdict;
 }
 

@@ -50,6 +50,7 @@ struct Visit {
     int hatched = 0;
 
     // As the player leaves:
+    Seconds end = 0;
     int rank = 0;
     int power = 0;
     int gold = 0;

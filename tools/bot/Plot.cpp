@@ -10,6 +10,7 @@ namespace {
 constexpr int kDays = 20;
 constexpr int kPowerStep = 5000;
 constexpr int kMostGridLines = 8;
+constexpr std::string_view kGoldClip = "gold";
 
 constexpr int kMargin = 50;
 constexpr int kChartWidth = 700;
@@ -83,14 +84,31 @@ void DrawLongestWait(const Chart& chart, const Career& career) {
     chart.Line("wait", chart.Point(wait.start, level) + chart.Point(std::min<Seconds>(wait.end, kDays * kDay), level));
 }
 
+bool IsInMainLine(const Career& career, Seconds moment) {
+    const std::optional<Seconds> end = career.Fall(career.lastLevel);
+    return !end || moment <= *end;
+}
+
+/// Dashed, and cut off at the top, once the main line is won and the bot stops research.
 void DrawGold(const Chart& chart, const Career& career) {
-    std::string points;
+    std::string during;
+    std::string after;
+    std::string last;
     for (const Visit& visit : career.visits) {
-        if (DayOf(visit.start) <= kDays) {
-            points += chart.Point(visit.start, visit.gold);
+        if (DayOf(visit.start) > kDays) {
+            break;
+        }
+        const std::string point = chart.Point(visit.end, visit.gold);
+        if (IsInMainLine(career, visit.end)) {
+            during += point;
+            last = point;
+        } else {
+            // The dashed line goes on from the last visit of the main line.
+            after += after.empty() ? last + point : point;
         }
     }
-    chart.Line("career", points);
+    chart.Line("career", during);
+    chart.svg += fmt::format("<polyline class='after' clip-path='url(#{})' points='{}'/>\n", kGoldClip, after);
 }
 
 void DrawPower(const Chart& chart, const Career& career) {
@@ -113,11 +131,12 @@ int MostPower(std::span<const Career> careers) {
     return (most / kPowerStep + 1) * kPowerStep;
 }
 
+/// While the main line lasts.
 int MostGold(std::span<const Career> careers) {
     int most = 0;
     for (const Career& career : careers) {
         for (const Visit& visit : career.visits) {
-            most = DayOf(visit.start) <= kDays ? std::max(most, visit.gold) : most;
+            most = IsInMainLine(career, visit.end) ? std::max(most, visit.gold) : most;
         }
     }
     return most;
@@ -142,17 +161,23 @@ std::string PlotCareers(std::span<const Career> careers) {
         kChartWidth + 2 * kMargin, 3 * kChartHeight + 4 * kMargin);
     svg +=
         "<style>polyline {fill: none} .grid {stroke: #e4e4e4} .career {stroke: #2a6fb0; opacity: .55}"
-        " circle {fill: #d8432e; opacity: .6} .wait {stroke: #e8930c; stroke-width: 3; opacity: .8}</style>\n"
+        " circle {fill: #d8432e; opacity: .6} .wait {stroke: #e8930c; stroke-width: 3; opacity: .8}"
+        " .after {stroke: #2a6fb0; opacity: .35; stroke-dasharray: 4 3}</style>\n"
         "<rect width='100%' height='100%' fill='white'/>\n";
 
     const Chart levels{svg, kMargin, careers.front().lastLevel};
     const Chart power{svg, 2 * kMargin + kChartHeight, MostPower(careers)};
     const int goldStep = GridStep(MostGold(careers));
     const Chart gold{svg, 3 * kMargin + 2 * kChartHeight, (MostGold(careers) / goldStep + 1) * goldStep};
+    svg += fmt::format("<clipPath id='{}'><rect x='{}' y='{}' width='{}' height='{}'/></clipPath>\n", kGoldClip,
+                       kMargin, gold.top, kChartWidth, kChartHeight);
     levels.Frame("Levels won, by day (red: a lost fight; orange: each player's longest wait for a win)",
                  kLevelsPerChapter);
     power.Frame("Fight power of the team, by day", kPowerStep);
-    gold.Frame("Gold left unspent at the end of each visit, by day", goldStep);
+    gold.Frame(
+        "Gold left unspent at the end of each visit, by day (dashed: after the main line, when the bot researches no "
+        "more)",
+        goldStep);
     for (const Career& career : careers) {
         DrawLevels(levels, career);
         DrawPower(power, career);
