@@ -1,6 +1,7 @@
 #include "bot/Aims.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -11,12 +12,25 @@ namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
+/// A player who sees no progress for two days gives up. A team may meet an opponent that suits it badly, so the
+/// longest wait is held for nine players in ten.
+constexpr double kMostHoursOfAWait = 40;
+constexpr double kMostHoursOfAWaitOfTheMedian = 24;
+
+/// Whose figure must lie in the range.
+enum class Whose {
+    EveryPlayer,
+    NineInTen,
+    MedianPlayer,
+};
+
 /// A figure of a career, and the range that it must lie in.
 struct Aim {
     std::string name;
     double least = 0;
     double most = kNever;
     std::function<double(const Career&)> measure;
+    Whose whose = Whose::EveryPlayer;
 };
 
 double InSeconds(std::optional<Seconds> moment) {
@@ -25,6 +39,11 @@ double InSeconds(std::optional<Seconds> moment) {
 
 double OnDay(std::optional<Seconds> moment) {
     return moment ? DayOf(*moment) : kNever;
+}
+
+/// Whole hours: a win a few minutes later in the visit does not count.
+double InHours(Seconds time) {
+    return std::round(static_cast<double>(time) / kHour);
 }
 
 double LossesOfLevel1(const Career& career) {
@@ -64,6 +83,7 @@ std::vector<Aim> FirstDayAims() {
         {"Seconds to the first hatch", 0, 2 * kMinute, [](const Career& c) { return InSeconds(c.firstHatch); }},
         {"Seconds to the first win", 0, 5 * kMinute, [](const Career& c) { return InSeconds(c.Fall(1)); }},
         {"Losses of level 1", 0, 0, LossesOfLevel1},
+        {"Seconds that the first fight lasts", 8, 20, [](const Career& c) { return InSeconds(c.FirstFightLength()); }},
         {"Day on which chapter 1 falls", 1, 1, [](const Career& c) { return OnDay(c.Fall(kLevelsPerChapter)); }},
         {"Visits without gold to breed, or a hatch", 0, 0, BarrenVisits},
         LoseAndImprove(1),
@@ -77,6 +97,11 @@ std::vector<Aim> AllAims(const Career& any) {
     }
     aims.push_back({"Day on which the last level falls", 5, 20,
                     [](const Career& career) { return OnDay(career.Fall(career.lastLevel)); }});
+    const auto longestWait = [](const Career& career) { return InHours(career.LongestWait().Length()); };
+    aims.push_back({"Hours of the longest wait for a win, in nine players of ten", 0, kMostHoursOfAWait, longestWait,
+                    Whose::NineInTen});
+    aims.push_back({"Hours of the longest wait for a win, in the median player", 0, kMostHoursOfAWaitOfTheMedian,
+                    longestWait, Whose::MedianPlayer});
     aims.push_back({"Sets obtained", static_cast<double>(any.setCount), kNever,
                     [](const Career& career) { return career.sets.size(); }});
     return aims;
@@ -86,15 +111,37 @@ std::string RangeText(double least, double most) {
     return least == most ? fmt::format("{}", least) : fmt::format("{} to {}", least, most);
 }
 
+/// Of an even count, the mean of the two in the middle.
+double Median(std::vector<double> figures) {
+    std::ranges::sort(figures);
+    const size_t middle = figures.size() / 2;
+    return figures.size() % 2 == 1 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+/// The highest figure of the nine tenths of players whose figures are lowest.
+double NinthDecile(std::vector<double> figures) {
+    constexpr size_t kTenths = 10;
+    constexpr size_t kNine = 9;
+    std::ranges::sort(figures);
+    return figures[(figures.size() * kNine + kTenths - 1) / kTenths - 1];
+}
+
 Verdict Check(const Aim& aim, std::span<const Career> careers) {
     std::vector<double> figures;
     std::ranges::transform(careers, std::back_inserter(figures), aim.measure);
-    const auto [least, most] = std::ranges::minmax(figures);
     const std::string wanted =
         aim.most == kNever ? fmt::format("at least {}", aim.least) : RangeText(aim.least, aim.most);
-    return {.aim = fmt::format("{} ({})", aim.name, wanted),
-            .measured = RangeText(least, most),
-            .met = least >= aim.least && most <= aim.most};
+    Verdict verdict{.aim = fmt::format("{} ({})", aim.name, wanted)};
+    const auto [least, most] = std::ranges::minmax(figures);
+    if (aim.whose == Whose::EveryPlayer) {
+        verdict.measured = RangeText(least, most);
+        verdict.met = least >= aim.least && most <= aim.most;
+        return verdict;
+    }
+    const double deciding = aim.whose == Whose::MedianPlayer ? Median(figures) : NinthDecile(figures);
+    verdict.measured = fmt::format("{} (every player: {})", deciding, RangeText(least, most));
+    verdict.met = deciding >= aim.least && deciding <= aim.most;
+    return verdict;
 }
 
 }  // namespace

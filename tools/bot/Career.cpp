@@ -27,16 +27,29 @@ int Career::Losses(int chapter) const {
         fights, [&](const Fight& fight) { return !fight.won && ChapterOf(fight.level) == chapter; }));
 }
 
-Seconds Career::LongestStall() const {
-    Seconds longest = 0;
+Wait Career::LongestWait() const {
+    Wait longest;
     Seconds lastWin = 0;
+    const auto note = [&](Seconds end) {
+        if (end - lastWin > longest.Length()) {
+            longest = {.start = lastWin, .end = end};
+        }
+    };
     for (const Fight& fight : fights) {
         if (fight.won) {
-            longest = std::max(longest, fight.end - lastWin);
+            note(fight.end);
             lastWin = fight.end;
         }
     }
-    return Fall(lastLevel) ? longest : std::max(longest, visits.back().start - lastWin);
+    if (!Fall(lastLevel) && !visits.empty()) {
+        note(visits.back().start);
+    }
+    return longest;
+}
+
+std::optional<Seconds> Career::FirstFightLength() const {
+    const auto first = std::ranges::find(fights, 1, &Fight::level);
+    return first != fights.end() ? std::optional(first->length) : std::nullopt;
 }
 
 }  // namespace Bot

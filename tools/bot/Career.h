@@ -35,6 +35,14 @@ struct Fight {
     bool won = false;
 };
 
+/// A time without a win in the main line.
+struct Wait {
+    Seconds start = 0;
+    Seconds end = 0;
+
+    Seconds Length() const { return end - start; }
+};
+
 /// One sitting with the game.
 struct Visit {
     Seconds start = 0;
@@ -42,6 +50,7 @@ struct Visit {
     int hatched = 0;
 
     // As the player leaves:
+    Seconds end = 0;
     int rank = 0;
     int power = 0;
     int gold = 0;
@@ -67,8 +76,12 @@ struct Career {
 
     int Losses(int chapter) const;
 
-    /// The longest time from one win to the next, or to the last visit while the main line is unfinished.
-    Seconds LongestStall() const;
+    /// The longest wait for a win: from the start, or from one win to the next, or to the last visit while the main
+    /// line is unfinished.
+    Wait LongestWait() const;
+
+    /// How long the first fight of level 1 lasted on the battle's clock, or nothing before it was fought.
+    std::optional<Seconds> FirstFightLength() const;
 };
 
 }  // namespace Bot

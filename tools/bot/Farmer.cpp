@@ -98,6 +98,7 @@ void Farmer::PlayVisit() {
         }
     }
 
+    visit.end = stage_.Now();
     visit.rank = player_.Player->Level;
     visit.power = Flock::PowerOf(Flock::BestTeam(player_));
     visit.gold = GetGoods(player_, ResouceIDs::GOLD);

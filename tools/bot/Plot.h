@@ -7,7 +7,8 @@
 
 namespace Bot {
 
-/// An SVG picture of the levels won and the team's fight power over the days, with a line for each career.
+/// An SVG picture of the levels won, the longest wait for a win, the team's fight power and the gold left unspent over
+/// the days, with a line for each career.
 std::string PlotCareers(std::span<const Career> careers);
 
 }  // namespace Bot

@@ -70,8 +70,10 @@ void PrintSummary(const Career& career) {
         days.push_back(dayText(career.Fall(chapter * kLevelsPerChapter)));
         losses.push_back(career.Losses(chapter));
     }
-    fmt::print("seed {}: chapters fall on days {}; losses {}; longest stall {} h; all sets on day {}\n", career.seed,
-               fmt::join(days, " "), fmt::join(losses, " "), career.LongestStall() / kHour, dayText(career.AllSets()));
+    const Wait wait = career.LongestWait();
+    fmt::print("seed {}: chapters fall on days {}; losses {}; longest wait {} h from {}; all sets on day {}\n",
+               career.seed, fmt::join(days, " "), fmt::join(losses, " "), (wait.Length() + kHour / 2) / kHour,
+               MomentText(wait.start), dayText(career.AllSets()));
     std::fflush(stdout);
 }
 
