@@ -1,4 +1,5 @@
 #include "FightTest.h"
+#include "combat/movement/Knockback.h"
 #include "combat/movement/MoveComponent.h"
 #include "combat/movement/RvoAgentComponent.h"
 
@@ -127,6 +128,22 @@ TEST_F(BattleLoopTest, ThoseWhoStopInsideEachOtherPartAtOnceAndAllStayInReach) {
         EXPECT_EQ(hero->Radius(), radius);
         EXPECT_TRUE(reached[hero]);
     }
+}
+
+TEST_F(BattleLoopTest, APushedFighterGoesStraightPastThoseWhoStandAndNobodyMakesRoomWithIt) {
+    CombatEntity& pusher = AddMonster({.position = {0, 0, -2}, .idle = true});
+    CombatEntity& pushed = AddHero({.position = {0, 0, 0}, .idle = true});
+    const CombatEntity& bystander = AddHero({.position = {0.5f, 0, 1.5f}, .idle = true});
+    context->StartBattle();
+    Tick();
+
+    pusher.KnockbackActionAbility->Push({pushed}, 3, 0.5f);
+    for (int tick = 0; tick < Time::kTicksPerSecond / 2 - 1; ++tick) {
+        Tick();
+        ASSERT_EQ(pushed.ModelPosition().x, 0) << "at " << pushed.ModelPosition().z;
+    }
+    EXPECT_NEAR(pushed.ModelPosition().z, 3, 0.15f);
+    EXPECT_NE(bystander.ModelPosition(), Vec3(0.5f, 0, 1.5f)) << "it stands, and makes room for those it meets";
 }
 
 TEST_F(BattleLoopTest, AStrollerKeepsNearThePlaceWhereItStood) {

@@ -1,6 +1,7 @@
 #include "combat/movement/MoveComponent.h"
 
 #include "combat/combatant/CombatEntity.h"
+#include "combat/movement/Knockback.h"
 
 namespace Fraymo::Combat {
 namespace {
@@ -9,6 +10,14 @@ constexpr float kMaxAcceleration = 100;
 constexpr float kArrivalMargin = 0.1f;
 constexpr float kNormalPriority = 0.5f;
 constexpr float kThinnestShare = 0.001f;
+
+/// One that stands makes room for those who ended up on it, unless a push is carrying it: that goes straight.
+void MakeRoom(const CombatEntity& unit, Engine::PathAgent& agent) {
+    const auto push = unit.GetComponent<KnockbackComponent>();
+    if (!push || !push->IsRunning()) {
+        agent.MakeRoom(Time::DeltaTime());
+    }
+}
 
 }  // namespace
 
@@ -30,16 +39,16 @@ void MoveComponent::Update() {
         return;
     }
 
-    // One that stands still makes room for those who ended up on it, and keeps its target in reach.
+    // One that stands still keeps its target in reach while it makes room.
     if (!IsAlive(unit.Target)) {
-        aiPath_->MakeRoom(Time::DeltaTime());
+        MakeRoom(unit, *aiPath_);
         return;
     }
     aiPath_->SetDestination(unit.Target->ModelPosition());
     if (aiPath_->canMove) {
         aiPath_->Step(Time::DeltaTime());
     } else {
-        aiPath_->MakeRoom(Time::DeltaTime());
+        MakeRoom(unit, *aiPath_);
     }
 }
 

@@ -13,6 +13,7 @@ constexpr float kMovedByHandDistance = 0.25f;
 constexpr float kNewDestinationDistance = 0.5f;  // A smaller change is the old destination on the move.
 constexpr float kLookAroundSeconds = 0.1f;
 constexpr float kGroundProbeHeight = 1;
+constexpr float kRoundingSlack = 1e-5f;  // Metres that rounding adds for one who goes round its destination.
 
 // A walker that is hemmed in for this long pushes through the others, so that every walk ends.
 constexpr float kPatienceSeconds = 1;
@@ -131,9 +132,9 @@ void PathAgent::MakeRoom(float seconds) {
     // Round the destination rather than away from it.
     const Vec3 position = Owner().Position();
     Vec2 next = Flat(position) + shift;
+    const float before = walk.destination ? FlatDistance(position, *walk.destination) : 0;
     if (walk.destination) {
         const Vec2 goal = Flat(*walk.destination);
-        const float before = glm::distance(Flat(position), goal);
         const float after = glm::distance(next, goal);
         if (after > before) {
             next = goal + (next - goal) * (before / after);
@@ -143,6 +144,11 @@ void PathAgent::MakeRoom(float seconds) {
     const Handle<NavigationGrid> scene = NavigationGrid::Active();
     const GridGraph* grid = scene ? &scene->Graph() : nullptr;
     const Vec3 moved = OnGround(Slide(grid, position, next - Flat(position)), grid);
+
+    // Sliding along a wall may turn the way round into a way off.
+    if (walk.destination && FlatDistance(moved, *walk.destination) > before + kRoundingSlack) {
+        return;
+    }
     Owner().SetPosition(moved);
     avoidance_->Report(Flat(moved), Vec2(0));
 }

@@ -106,6 +106,22 @@ TEST_F(NavigationTest, AWalkerClosesInOnABodyAtItsDestination) {
     EXPECT_NEAR(Gap(walker, standing), 0.03f, 0.06f);
 }
 
+TEST_F(NavigationTest, TwoWhoStandOnEachOtherPartWithoutEitherGettingFartherFromItsDestination) {
+    // Just past the end of a wall, one is pushed along the wall's end: straight on is blocked, sideways is not.
+    BuildYard();
+    const Vec3 goal(-2, 1, 4.6f);
+    const auto pushed = AddWalker({0.1f, 1, 6.55f}, goal);
+    const auto pushing = AddWalker({-0.25f, 1, 6.9f});
+    for (int tick = 0; tick < Time::kTicksPerSecond; ++tick) {
+        Tick();
+        const float before = glm::distance(pushed->Owner().Position(), goal);
+        pushed->MakeRoom(Time::DeltaTime());
+        pushing->MakeRoom(Time::DeltaTime());
+        ASSERT_LE(glm::distance(pushed->Owner().Position(), goal), before + 1e-5f) << "at tick " << tick;
+    }
+    EXPECT_GT(Gap(pushed, pushing), -0.01f);
+}
+
 TEST_F(NavigationTest, EveryWalkOfACrowdEnds) {
     BuildYard();
     const auto anywhere = [] { return Vec3(Random::Range(-9.0f, 6.0f), 1, Random::Range(-9.0f, 9.0f)); };
