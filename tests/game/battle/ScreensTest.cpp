@@ -133,6 +133,25 @@ TEST_F(BattleScreens, ThePlainEntryGesturePlacesAChickenOnlyAfterARest) {
     }
 }
 
+TEST_F(BattleScreens, AfterAWonFightTheNextLevelIsFormedInTheBattleHomesOwnView) {
+    Enlist({2, 3});
+    Enter();
+    const GameObject& camera = Engine::Camera::Main()->Owner();
+    const auto isAt = [&](std::string_view viewpoint) {
+        return Engine::Scenes::Find(fmt::format("Data/Camera/{}", viewpoint))->Position() == camera.Position();
+    };
+    ASSERT_FALSE(isAt("FixedPoint_Battle"));  // Else this shows nothing.
+
+    FightOut();
+    RunFor(1600);
+    EXPECT_TRUE(isAt("FixedPoint_Battle"));
+    Click(UIType::UIBattleWin, "nextBtn");
+    RunFor(100);
+    EXPECT_EQ(UIHelper::Get(CurrentScene(), UIType::UIBattleWin), nullptr);
+    EXPECT_TRUE(isAt("FixedPoint_InitTeam"));
+    EXPECT_TRUE(Widget(UIType::UIBattleHome, "battleBtn")->IsActiveInHierarchy());
+}
+
 TEST_F(BattleScreens, FiftyBattlesLeaveNothingBehind) {
     constexpr int kBattles = 50;
     constexpr int kBattlesPerVisit = 10;
