@@ -1,6 +1,9 @@
 #include "combat/core/MasterEntity.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "game/battle/BattleTest.h"
 #include "support/TestTables.h"
@@ -131,6 +134,61 @@ TEST_F(BattleScreens, ThePlainEntryGesturePlacesAChickenOnlyAfterARest) {
         gesture.OnPointerUp(event);
         EXPECT_EQ(BattleMapComponentSystem::Unit(Map(), cell) != nullptr, isPlaced);
     }
+}
+
+TEST_F(BattleScreens, TheBattleHomeShowsTheWholeStandUnderTheLevelTrackAndTheArenaAboveTheDock) {
+    Enter();
+    const auto heightsOnScreen = [](const GameObject& scenery) {
+        std::optional<Engine::Bounds> box;
+        for (const auto& renderer : scenery.GetComponentsInChildren<Engine::Renderer>()) {
+            if (const auto part = renderer->MeasureWorldBounds({})) {
+                box = box ? box->Union(*part) : *part;
+            }
+        }
+        std::pair span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point = glm::mix(box->min, box->max, Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
+            const float y = Engine::Camera::Main()->WorldToScreenPoint(point).y;
+            span = {std::min(span.first, y), std::max(span.second, y)};
+        }
+        return span;
+    };
+    const auto screenRect = [](std::string_view path) {
+        return UIHelper::Get(CurrentScene(), UIType::UIBattleHome)
+            ->RootObject->Find(path)
+            ->GetComponent<Engine::RectTransform>()
+            ->ScreenRect();
+    };
+
+    // From 21:9 down to 16:9.
+    for (const int height : {1260, 1170, 960}) {
+        Engine::Screen::SetSize(Engine::Screen::kDefaultWidth, height);
+        RunFor(100);
+        const float standTop = heightsOnScreen(*Engine::Scenes::Find("Scenery/stand")).second;
+        const float arenaBottom = heightsOnScreen(*Engine::Scenes::Find("Scenery/arena_wall")).first;
+        EXPECT_LT(standTop, screenRect("track").min.y) << height;
+        EXPECT_GT(arenaBottom, screenRect("dock").max.y) << height;
+    }
+    Engine::Screen::SetSize(Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight);
+}
+
+TEST_F(BattleScreens, AfterAWonFightTheNextLevelIsFormedInTheBattleHomesOwnView) {
+    Enlist({2, 3});
+    Enter();
+    const GameObject& camera = Engine::Camera::Main()->Owner();
+    const auto isAt = [&](std::string_view viewpoint) {
+        return Engine::Scenes::Find(fmt::format("Data/Camera/{}", viewpoint))->Position() == camera.Position();
+    };
+    ASSERT_FALSE(isAt("FixedPoint_Battle"));  // Else this shows nothing.
+
+    FightOut();
+    RunFor(1600);
+    EXPECT_TRUE(isAt("FixedPoint_Battle"));
+    Click(UIType::UIBattleWin, "nextBtn");
+    RunFor(100);
+    EXPECT_EQ(UIHelper::Get(CurrentScene(), UIType::UIBattleWin), nullptr);
+    EXPECT_TRUE(isAt("FixedPoint_InitTeam"));
+    EXPECT_TRUE(Widget(UIType::UIBattleHome, "battleBtn")->IsActiveInHierarchy());
 }
 
 TEST_F(BattleScreens, FiftyBattlesLeaveNothingBehind) {
