@@ -58,10 +58,17 @@ PrefsFile::PrefsFile(const std::filesystem::path& folder)
 void PrefsFile::Lock(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    lock_.reset(std::fopen((folder / "prefs.lock").c_str(), "we"));
+
+    // The guard is held on the save itself: a file of its own beside it could be deleted under a running game. Opening
+    // for appending creates an empty file, which the store takes for a new one, and changes nothing in one that exists.
+    lock_.reset(std::fopen(path_.c_str(), "ae"));
     if (!lock_) {
+        const int reason = errno;
+        if (std::filesystem::exists(path_, error)) {
+            Fail(std::strerror(reason));
+        }
         throw std::runtime_error(
-            fmt::format("cannot write to the data folder {}: {}", folder.string(), std::strerror(errno)));
+            fmt::format("cannot write to the data folder {}: {}", folder.string(), std::strerror(reason)));
     }
     if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0) {
         throw std::runtime_error(fmt::format("another copy of the game is using the data folder {}", folder.string()));

@@ -57,6 +57,19 @@ TEST_F(Store, AFolderThatCannotBeUsedIsRefusedAndLeftAlone) {
     EXPECT_EQ(after, damaged);
 }
 
+TEST_F(Store, ASecondCopyStaysOutWhateverIsRemovedBesideTheSave) {
+    const Runtime runtime({.data = folder.path});
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        if (entry.path().filename() != "prefs.db") {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
+    ExpectRefusal([&] { const PrefsFile secondCopy(folder.path); }, "another copy");
+
+    Prefs::SetString("save", "first copy's");
+    EXPECT_TRUE(Prefs::Flush());
+}
+
 TEST_F(Store, AFullDiskKeepsTheOldContentsAndTheNextFlushTriesAgain) {
     Prefs::Open(folder.path);
     Prefs::SetString("save", "old");
