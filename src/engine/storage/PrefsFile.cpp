@@ -9,6 +9,10 @@
 namespace Engine {
 namespace {
 
+/// How long a statement waits for another program that reads or writes the file: long enough for a quick look at it,
+/// short enough that the game does not seem to hang.
+constexpr int kBusyTimeoutMs = 250;
+
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
     return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
@@ -43,6 +47,7 @@ PrefsFile::PrefsFile(const std::filesystem::path& folder)
     if (status != SQLITE_OK) {
         Fail(sqlite3_errstr(status));
     }
+    sqlite3_busy_timeout(database, kBusyTimeoutMs);
     if (sqlite3_db_readonly(database, "main") != 0) {
         Fail("it is read-only");
     }

@@ -18,6 +18,8 @@ namespace {
 constexpr int InitHeroNum = 1;
 constexpr int64_t kAutosaveMs = 120'000;
 constexpr int64_t kRetryMs = 5'000;
+/// The first write and two more tries: a quick look at the file by another program is over by then.
+constexpr int kFailedWritesToTell = 3;
 
 void ReportLevel(int level) {
     if (Analytics::Instance != nullptr) {
@@ -125,13 +127,19 @@ bool PlayerComponentSystem::SaveData(PlayerComponent& self) {
 void PlayerComponentSystem::Update(PlayerComponent& self) {
     const int64_t now = TimeHelper::ClientNow();
     const int64_t waited = now - self.lastIncome;
-    const bool due = self.lastWriteFailed ? std::abs(waited) > kRetryMs : self.updateFlag.Save || waited > kAutosaveMs;
+    const bool due = self.failedWrites > 0 ? std::abs(waited) > kRetryMs : self.updateFlag.Save || waited > kAutosaveMs;
     if (!due || !self.isLoaded) {
         return;
     }
     self.lastIncome = now;
     self.updateFlag.Save = false;
-    self.lastWriteFailed = !SaveData(self);
+    if (SaveData(self)) {
+        self.failedWrites = 0;
+        return;
+    }
+    if (++self.failedWrites >= kFailedWritesToTell && !std::exchange(self.toldOfFailedWrites, true)) {
+        Game::EventSystem().Publish(EventType::SavesFailing{self.DomainScene()});
+    }
 }
 
 void PlayerComponentSystem::CheckUpdate(PlayerComponent& self) {

@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsFile.h"
 #include "support/EngineTest.h"
+#include "support/StoreReader.h"
 
 namespace Engine {
 namespace {
@@ -68,6 +69,36 @@ TEST_F(Store, ASecondCopyStaysOutWhateverIsRemovedBesideTheSave) {
 
     Prefs::SetString("save", "first copy's");
     EXPECT_TRUE(Prefs::Flush());
+}
+
+TEST_F(Store, AWriteWaitsAMomentForAnotherProgramThatReadsTheFileAndTheLastWriteWaitsLonger) {
+    using namespace std::chrono_literals;
+    Prefs::Open(folder.path);
+    Prefs::SetString("save", "first");
+    {
+        const Testing::StoreReader glance(folder.path / "prefs.db", 20ms);
+        EXPECT_TRUE(Prefs::Flush());
+    }
+
+    Testing::ExpectedLog log;
+    Prefs::SetString("save", "last");
+    {
+        const Testing::StoreReader longLook(folder.path / "prefs.db", 1500ms);
+        EXPECT_FALSE(Prefs::Flush());
+        Prefs::Close();
+    }
+    EXPECT_EQ(log.errors.size(), 1);
+    EXPECT_EQ(PrefsFile(folder.path).ReadAll().at("save"), PrefValue("last"));
+}
+
+TEST_F(Store, WhatCannotBeWrittenAtTheEndIsLoggedWithTheFile) {
+    Prefs::Open(folder.path);
+    std::filesystem::create_directory(folder.path / "prefs.db-journal");
+    Prefs::SetString("save", "lost");
+    Testing::ExpectedLog log;
+    Prefs::Close();
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::AllOf(HasSubstr("the last progress could not be saved"),
+                                                                HasSubstr((folder.path / "prefs.db").string()))));
 }
 
 TEST_F(Store, AFullDiskKeepsTheOldContentsAndTheNextFlushTriesAgain) {
