@@ -51,4 +51,24 @@ StoreReader::~StoreReader() {
     thread_.join();
 }
 
+void StoreNull(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    try {
+        Execute(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO prefs VALUES(?1, NULL)", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        const int status = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        if (status != SQLITE_DONE) {
+            throw std::runtime_error("cannot store a null in " + file.string());
+        }
+    } catch (...) {
+        sqlite3_close(database);
+        throw;
+    }
+    sqlite3_close(database);
+}
+
 }  // namespace Testing

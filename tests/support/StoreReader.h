@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 namespace Testing {
@@ -20,5 +21,8 @@ public:
 private:
     std::thread thread_;
 };
+
+/// Stores a NULL under `key` in a store file, creating it when there is none, as another program could.
+void StoreNull(const std::filesystem::path& file, const std::string& key);
 
 }  // namespace Testing

@@ -9,6 +9,7 @@
 /// gives the fallback.
 namespace Engine::Prefs {
 
+/// Also for a key whose value is of no kind that these read, or of none.
 bool HasKey(std::string_view key);
 
 std::string GetString(std::string_view key, std::string_view fallback = "");

@@ -25,7 +25,7 @@ PrefValue ValueAt(sqlite3_stmt* row, int column) {
         case SQLITE_FLOAT:
             return sqlite3_column_double(row, column);
         case SQLITE_NULL:
-            return {};
+            return StoredNull{};
         default:
             return TextAt(row, column);
     }

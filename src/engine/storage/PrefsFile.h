@@ -12,8 +12,13 @@ struct sqlite3_stmt;
 
 namespace Engine {
 
+/// A key that the file holds with no value of any kind, as another program may have stored it. The game writes none.
+struct StoredNull {
+    friend bool operator==(StoredNull, StoredNull) = default;
+};
+
 /// No value stands for a deleted key.
-using PrefValue = std::variant<std::monostate, int64_t, double, std::string>;
+using PrefValue = std::variant<std::monostate, int64_t, double, std::string, StoredNull>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
 /// prefs.db, which is also the lock that keeps a second game out of its folder. Every failure throws.

@@ -102,6 +102,10 @@ void PlayerComponentSystem::LoadData(PlayerComponent& self) {
     const std::string account = self.Player->Account;
     try {
         const std::string text = Engine::Prefs::GetString(account);
+        if (text.empty() && Engine::Prefs::HasKey(account)) {
+            // A number, a null or an empty text: something is there, and a new player must not replace it.
+            throw std::runtime_error(fmt::format("the save of {} holds no text", account));
+        }
         if (text.empty()) {
             CreatePlayer(self);
         } else {

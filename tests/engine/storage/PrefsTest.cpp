@@ -34,6 +34,7 @@ TEST_F(Store, ValuesKeepTheirKindAcrossARestart) {
         Prefs::Flush();
         Prefs::DeleteKey("gone");
     }
+    Testing::StoreNull(folder.path / "prefs.db", "null");
     const Runtime runtime({.data = folder.path});
     EXPECT_EQ(Prefs::GetString("100"), "007");
     EXPECT_EQ(Prefs::GetString("'; DROP TABLE prefs; --"), std::string("鸡\0蛋", 7));
@@ -41,6 +42,8 @@ TEST_F(Store, ValuesKeepTheirKindAcrossARestart) {
     EXPECT_EQ(Prefs::GetFloat("volume"), 1);
     EXPECT_EQ(Prefs::GetInt("100", -1), -1);
     EXPECT_FALSE(Prefs::HasKey("gone"));
+    EXPECT_TRUE(Prefs::HasKey("null"));
+    EXPECT_EQ(Prefs::GetString("null", "none"), "none");
 }
 
 TEST_F(Store, AFolderThatCannotBeUsedIsRefusedAndLeftAlone) {

@@ -102,19 +102,23 @@ TEST_F(Saving, AFailingWriteKeepsThePreviousSaveIsTriedAgainSoonAndIsToldOnce) {
 TEST_F(Saving, ARecordThatDidNotLoadIsNeverWritten) {
     const Testing::ExpectedLog log;
     SetString("bob", R"({"Level":9,"Heros":)");
+    Engine::Prefs::SetInt("carl", 5);
+    SetString("dora", "");
     Parameters().InitHeroID.pop_back();
 
-    for (const std::string account : {"bob", "newcomer"}) {
+    for (const std::string account : {"bob", "carl", "dora", "newcomer"}) {
         const std::string stored = GetString(account);
         LogIn(account);
-        EXPECT_FALSE(player->isLoaded);
+        EXPECT_FALSE(player->isLoaded) << account;
         CheckUpdate(*player);
         Skip(200);
         Tick();
         player->Dispose();
         EXPECT_EQ(GetString(account), stored);
     }
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(Engine::Prefs::GetInt("carl"), 5);
+    EXPECT_TRUE(Engine::Prefs::HasKey("dora"));
+    EXPECT_EQ(log.errors.size(), 4u);
 }
 
 TEST_F(Saving, ARecordGoesBackUnderTheLoginName) {

@@ -52,6 +52,11 @@ void Repair(Infos::Player& player) {
     }
 
     player.Level = std::max(player.Level, 1);
+
+    // Play would show and spend a debt that no rule can make.
+    for (auto& [id, goods] : player.GoodsDic) {
+        goods->num = std::max(goods->num, 0);
+    }
 }
 
 }  // namespace
