@@ -52,7 +52,13 @@ struct Costs {
 Costs CostsOf(const Suite& suite, const Engine::Ref<Infos::Player>& player) {
     const std::string text = SaveText::Write(*player);
     const nlohmann::json document = nlohmann::json::parse(text);
-    return {.write = Milliseconds(suite, [&] { return SaveText::Write(*player); }),
+    // Into the same text each time, as the player's record is saved.
+    std::string saved;
+    const auto write = [&] {
+        SaveText::Write(*player, saved);
+        return saved.size();
+    };
+    return {.write = Milliseconds(suite, write),
             .read = Milliseconds(suite, [&] { return SaveText::Read(text); }),
             .libraryWrite = Milliseconds(suite, [&] { return document.dump(); })};
 }

@@ -124,7 +124,8 @@ bool PlayerComponentSystem::SaveData(PlayerComponent& self) {
         return false;
     }
     Game::EventSystem().Publish(EventType::SavePlayer{self.DomainScene()});
-    Engine::Prefs::SetString(self.Player->Account, SaveText::Write(*self.Player));
+    SaveText::Write(*self.Player, self.saveText);
+    Engine::Prefs::SetString(self.Player->Account, self.saveText);
     return Engine::Prefs::Flush();
 }
 

@@ -38,6 +38,7 @@ struct PlayerComponent final : Entity, IAwake<std::string>, IUpdate, IDestroy {
     /// Writes by `Update` that failed in a row. The next write then comes soon, and not on every commit.
     int failedWrites = 0;
     bool toldOfFailedWrites = false;  ///< `SavesFailing` has been published, which happens once.
+    std::string saveText;             ///< The text last written, whose room the next write reuses.
 };
 
 namespace PlayerComponentUtility {

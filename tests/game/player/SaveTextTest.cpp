@@ -32,6 +32,9 @@ TEST(SaveText, KeepsItsFormToTheByte) {
         R"("Guides":{"1":{"_t":"Guide","id":1}},"CurseValue":0,"CurseTimes":0,"IncubationTimes":1,"AddDnaNum":0,)"
         R"("AddHouseSlotNum":0,"isFast":true})";
     EXPECT_EQ(SaveText::Write(*SaveText::Read(text)), text);
+    std::string reused = "the text of an earlier save, which goes";
+    SaveText::Write(*SaveText::Read(text), reused);
+    EXPECT_EQ(reused, text);
 }
 
 TEST(SaveText, FloatsHaveSevenDigitsAtMost) {
