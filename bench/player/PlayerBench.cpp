@@ -49,11 +49,16 @@ struct Costs {
     double libraryWrite;
 };
 
-Costs CostsOf(const Suite& suite, int chickens) {
-    const auto player = PlayerWith(chickens);
+Costs CostsOf(const Suite& suite, const Engine::Ref<Infos::Player>& player) {
     const std::string text = SaveText::Write(*player);
     const nlohmann::json document = nlohmann::json::parse(text);
-    return {.write = Milliseconds(suite, [&] { return SaveText::Write(*player); }),
+    // Into the same text each time, as the player's record is saved.
+    std::string saved;
+    const auto write = [&] {
+        SaveText::Write(*player, saved);
+        return saved.size();
+    };
+    return {.write = Milliseconds(suite, write),
             .read = Milliseconds(suite, [&] { return SaveText::Read(text); }),
             .libraryWrite = Milliseconds(suite, [&] { return document.dump(); })};
 }
@@ -61,8 +66,13 @@ Costs CostsOf(const Suite& suite, int chickens) {
 }  // namespace
 
 void Player(Suite& suite) {
-    const Costs small = CostsOf(suite, kSmallFlock);
-    const Costs large = CostsOf(suite, kLargeFlock);
+    // Both flocks are made before either is measured, as a loaded save lies together in memory. Made after the small
+    // one's measurements, the large one would fill the holes that their thousands of freed records leave, and its
+    // scattered records, more than the writer, would set the figure.
+    const auto smallFlock = PlayerWith(kSmallFlock);
+    const auto largeFlock = PlayerWith(kLargeFlock);
+    const Costs small = CostsOf(suite, smallFlock);
+    const Costs large = CostsOf(suite, largeFlock);
     suite.AtMost("writing 10,000 chickens against 1,000", large.write / small.write, kLargestGrowth, "x");
     suite.AtMost("reading 10,000 chickens against 1,000", large.read / small.read, kLargestGrowth, "x");
     suite.AtMost("writing against nlohmann-json's dump", large.write / large.libraryWrite, 1, "x");

@@ -60,6 +60,7 @@ enum : int {
     WrongPassword = 889,
     PlayTimeTitle = 890,
     PlayTimeOver = 891,
+    SavesFailing = 892,  ///< The game cannot save for now, and keeps trying.
 };
 
 /// The baker checks that each of these has a text.
@@ -111,7 +112,8 @@ inline constexpr std::array kAll{CostDiamondCompleteHatch,
                                  AccountReserved,
                                  WrongPassword,
                                  PlayTimeTitle,
-                                 PlayTimeOver};
+                                 PlayTimeOver,
+                                 SavesFailing};
 
 }  // namespace LanguageID
 

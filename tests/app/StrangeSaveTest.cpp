@@ -1,17 +1,23 @@
 #include "app/EnterBattle.h"
 #include "app/ScreenTest.h"
+#include "config/Language.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
 #include "game/player/Heroes.h"
 #include "game/player/Incubators.h"
+#include "support/StoreReader.h"
+#include "ui/chicken/info/UIChickenInfo.h"
 
 namespace Kivo {
 namespace {
 
 constexpr int kUnknown = 777'777;
 
-/// What a save from a game with other tables could hold.
+/// What a save from a game with other tables, or an edited one, could hold.
 struct Oddity {
     const char* name;
     void (*apply)(Infos::Player& player);
+    bool logsAMissingRow = true;  ///< Else nothing may be logged as an error.
 };
 
 Infos::Hero& Stranger(Infos::Player& player) {
@@ -31,9 +37,24 @@ const Oddity kOddities[] = {
     {"NoParts", [](Infos::Player& player) { Stranger(player).Parts.clear(); }},
     {"Skeleton", [](Infos::Player& player) { Stranger(player).Type = kUnknown; }},
     {"Skill", [](Infos::Player& player) { Stranger(player).Skills[kUnknown].Id = kUnknown; }},
-    {"Egg", [](Infos::Player& player) { StrangeEgg(player).ConfigId = kUnknown; }},
+    {"Egg", [](Infos::Player& player) { StrangeEgg(player).ConfigId = kUnknown; }, false},
     {"Coop", [](Infos::Player& player) { StrangeEgg(player).CoopPoint = kUnknown; }},
-    {"IncubatorEgg", [](Infos::Player& player) { player.IncubatorEggs.begin()->second->ConfigId = kUnknown; }},
+    {"IncubatorEgg", [](Infos::Player& player) { player.IncubatorEggs.begin()->second->ConfigId = kUnknown; }, false},
+    {"PartSlot",
+     [](Infos::Player& player) {
+         Infos::PartMap& parts = Stranger(player).Parts;
+         for (const int slot : {-3, 0, 7}) {
+             parts[slot] = parts.at(1);
+         }
+     },
+     false},
+    {"NegativeGoods",
+     [](Infos::Player& player) {
+         for (const int id : {ResouceIDs::GOLD, ResouceIDs::YUANBAO}) {
+             player.GoodsDic.at(id)->num = -500;
+         }
+     },
+     false},
     {"Collection", [](Infos::Player& player) { Infos::FindOrAdd(player.Collections, kUnknown)->GetCount = 3; }},
     {"MainLineLevel", [](Infos::Player& player) { player.MainLine.levelId = kUnknown; }},
     {"PlayerLevel", [](Infos::Player& player) { player.Level = kUnknown; }},
@@ -74,6 +95,9 @@ TEST_P(StrangeSave, StillReachesAUsableFarmAndKeepsItsRecords) {
     Visit("clone", UIType::UIClone);
     Visit("upBtn", UIType::UIResearchCenter);
     Visit("manual", UIType::UITask);
+    UIChickenInfoHelper::Create(CurrentScene(), Stranger(*Player()->Player).Id).Coroutine();
+    RunFor(300);
+    UIHelper::Remove(CurrentScene(), UIType::UIChickenInfo);
 
     EnterBattleHelper::EnterPvPAsync(*ZoneScene()).Coroutine();
     RunFor(1000);
@@ -82,9 +106,79 @@ TEST_P(StrangeSave, StillReachesAUsableFarmAndKeepsItsRecords) {
     Start();
     Login("farmer");
     EXPECT_EQ(RecordCounts(), counts);
+    if (!GetParam().logsAMissingRow) {
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Unknown, StrangeSave, testing::ValuesIn(kOddities),
+                         [](const auto& info) { return info.param.name; });
+
+using IncubatorEgg = ScreenTest;
+
+TEST_F(IncubatorEgg, OfAnUnknownKindStaysInItsSlotAndIsSoldNothing) {
+    PlayerComponentSystem::AddIncubatorEgg(*Player(), kUnknown);
+    const Infos::Player& player = *Player()->Player;
+    const auto held = [&] {
+        const Infos::IncubatorSlot& slot = *player.IncubatorSlots.at(1);
+        return std::tuple(slot.EggID, slot.AdTimes, player.IncubatorEggs.size(), player.Heros.size(),
+                          PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::YUANBAO));
+    };
+    const auto before = held();
+    const Testing::ExpectedLog log;
+    Click(Widget(UIType::UIHome, "house"));
+    RunFor(300);
+    Click(Widget(UIType::UIIncubator, "up", "completenowBtn"));
+    RunFor(300);
+    EXPECT_FALSE(IsOpen(UIType::UICommonPopUpTips));
+
+    // Past the hour that such an egg is given, it looks ripe, and still stays.
+    Engine::Time::ShiftDeviceClock(2 * 3600 * 1000);
+    RunFor(1100);
+    Click(Widget(UIType::UIIncubator, "up", "finishedBtn"));
+    RunFor(300);
+    EXPECT_FALSE(IsOpen(UIType::UIHatchSuc));
+    EXPECT_EQ(held(), before);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+/// A record that another program stored as no text at all.
+struct Textless {
+    const char* name;
+    void (*store)(const std::filesystem::path& file);
+};
+
+const Textless kTextless[] = {
+    {"Number", [](const std::filesystem::path&) { Engine::Prefs::SetInt("farmer", 5); }},
+    {"EmptyText", [](const std::filesystem::path&) { Engine::Prefs::SetString("farmer", ""); }},
+    {"Null", [](const std::filesystem::path& file) { Testing::StoreNull(file, "farmer"); }},
+};
+
+struct TextlessSave : GameTest, testing::WithParamInterface<Textless> {};
+
+TEST_P(TextlessSave, IsKeptAndTheLoginIsRefusedAsForAnUnreadableOne) {
+    Start();
+    GetParam().store(data.path / "prefs.db");
+    Engine::Prefs::Flush();
+    Start();
+    {
+        Testing::ExpectedLog log;
+        Login("farmer");
+        EXPECT_EQ(log.errors.size(), 1);
+    }
+    ASSERT_TRUE(IsAtLogin());
+    const Ref<UI> tip = UIHelper::Get(ZoneScene(), UIType::UITips);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(KeysOf(*tip->RootObject).Require("Text")->GetComponent<Engine::Text>()->GetText(),
+              Language::GetString(LanguageID::SaveUnreadable));
+
+    Quit();
+    const Engine::Runtime next({.data = data.path});
+    EXPECT_TRUE(Engine::Prefs::HasKey("farmer"));
+    EXPECT_EQ(Engine::Prefs::GetString("farmer", "none"), GetParam().name == std::string("EmptyText") ? "" : "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, TextlessSave, testing::ValuesIn(kTextless),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

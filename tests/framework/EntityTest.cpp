@@ -84,6 +84,23 @@ TEST_F(Entities, DisposalGoesComponentsThenChildrenThenSelfAndSurvivesItsHooks) 
     EXPECT_THAT([&] { parent->AddChild<Bird>("x"); }, testing::ThrowsMessage<std::logic_error>(HasSubstr("domain")));
 }
 
+TEST_F(Entities, WhatIsAddedDuringDisposalGoesWithTheEntity) {
+    const auto host = scene->AddChild<Bird>("host");
+    const auto guest = host->AddChild<Bird>("guest");
+    // A child's hook adds to its owner after the owner's components are gone, and the owner's hook to itself.
+    guest->onDestroy = [&] { host->AddComponent<Bird>("late component"); };
+    host->onDestroy = [&] {
+        host->onDestroy = nullptr;
+        host->AddChild<Bird>("kid")->AddComponent<Bird>("kid's own");
+    };
+
+    host->Dispose();
+    Tick(3);
+    EXPECT_THAT(calls, ElementsAre("guest gone", "late component gone", "host gone", "kid's own gone", "kid gone"));
+    EXPECT_EQ(host->ChildCount(), 0);
+    EXPECT_TRUE(host->Components().empty());
+}
+
 TEST_F(Entities, AnUpdatePassReachesNewcomersSkipsTheDisposedAndOutlivesAFailure) {
     Testing::ExpectedLog log;
     const auto first = scene->AddChild<Bird>("first");

@@ -1,6 +1,9 @@
 #include "engine/storage/Prefs.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -17,6 +20,10 @@ struct Store {
 
 Store store;
 
+/// At quit, how long the last changes are tried again before they are given up, and the pause between tries.
+constexpr auto kQuitPatience = std::chrono::seconds(5);
+constexpr auto kQuitPause = std::chrono::milliseconds(100);
+
 template <class T>
 const T* Find(std::string_view key) {
     const auto found = store.values.find(key);
@@ -28,6 +35,38 @@ void Set(std::string_view key, PrefValue value) {
     if (stored != value) {
         stored = value;
         store.changes[std::string(key)] = std::move(value);
+    }
+}
+
+/// Writes the changes, or gives why it could not.
+std::optional<std::string> WriteChanges() {
+    try {
+        if (store.file && !store.changes.empty()) {
+            store.file->Write(store.changes);
+        }
+    } catch (const std::exception& error) {
+        return Log::Describe(error);
+    }
+    store.changes.clear();
+    return std::nullopt;
+}
+
+/// The game is going: the changes are tried until they are written or the patience runs out.
+void WriteLastChanges() {
+    const auto deadline = std::chrono::steady_clock::now() + kQuitPatience;
+    for (int tries = 1;; ++tries) {
+        const std::optional<std::string> failure = WriteChanges();
+        if (!failure) {
+            if (tries > 1) {
+                Log::Warning("the last progress was saved at try {}", tries);
+            }
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            Log::Error("the last progress could not be saved, and the save holds what it held before: {}", *failure);
+            return;
+        }
+        std::this_thread::sleep_for(kQuitPause);
     }
 }
 
@@ -69,15 +108,10 @@ void DeleteKey(std::string_view key) {
 }
 
 bool Flush() {
-    try {
-        if (store.file && !store.changes.empty()) {
-            store.file->Write(store.changes);
-        }
-    } catch (const std::exception& error) {
-        Log::Error(error);
+    if (const std::optional<std::string> failure = WriteChanges()) {
+        Log::Error(*failure);
         return false;
     }
-    store.changes.clear();
     return true;
 }
 
@@ -91,7 +125,7 @@ void Open(const std::filesystem::path& folder) {
 }
 
 void Close() {
-    Flush();
+    WriteLastChanges();
     store = {};
 }
 

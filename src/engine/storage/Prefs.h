@@ -9,6 +9,7 @@
 /// gives the fallback.
 namespace Engine::Prefs {
 
+/// Also for a key whose value is of no kind that these read, or of none.
 bool HasKey(std::string_view key);
 
 std::string GetString(std::string_view key, std::string_view fallback = "");
@@ -20,15 +21,16 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void DeleteKey(std::string_view key);
 
-/// Writes all changes in one durable transaction. When that fails it logs why and answers false; the file is then as it
-/// was, and the next flush tries again.
+/// Writes all changes in one durable transaction, waiting a moment for another program that holds the file. When that
+/// fails it logs why and answers false; the file is then as it was, and the next flush tries again.
 bool Flush();
 
 /// An empty path keeps the store in memory. Throws, with a line that a player can act on, when the folder cannot be
 /// written, another copy of the game uses it, or the file is damaged. A damaged file is left untouched.
 void Open(const std::filesystem::path& folder);
 
-/// Flushes, and lets go of the folder.
+/// Flushes, trying again for a few seconds while that fails, and lets go of the folder. What could not be written is
+/// then logged as an error, with the file and the reason.
 void Close();
 
 /// The user's data folder for `application`, by the XDG rules.

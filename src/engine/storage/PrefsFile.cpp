@@ -9,6 +9,10 @@
 namespace Engine {
 namespace {
 
+/// How long a statement waits for another program that reads or writes the file: long enough for a quick look at it,
+/// short enough that the game does not seem to hang.
+constexpr int kBusyTimeoutMs = 250;
+
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
     return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
@@ -21,7 +25,7 @@ PrefValue ValueAt(sqlite3_stmt* row, int column) {
         case SQLITE_FLOAT:
             return sqlite3_column_double(row, column);
         case SQLITE_NULL:
-            return {};
+            return StoredNull{};
         default:
             return TextAt(row, column);
     }
@@ -43,6 +47,7 @@ PrefsFile::PrefsFile(const std::filesystem::path& folder)
     if (status != SQLITE_OK) {
         Fail(sqlite3_errstr(status));
     }
+    sqlite3_busy_timeout(database, kBusyTimeoutMs);
     if (sqlite3_db_readonly(database, "main") != 0) {
         Fail("it is read-only");
     }
@@ -58,10 +63,17 @@ PrefsFile::PrefsFile(const std::filesystem::path& folder)
 void PrefsFile::Lock(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    lock_.reset(std::fopen((folder / "prefs.lock").c_str(), "we"));
+
+    // The guard is held on the save itself: a file of its own beside it could be deleted under a running game. Opening
+    // for appending creates an empty file, which the store takes for a new one, and changes nothing in one that exists.
+    lock_.reset(std::fopen(path_.c_str(), "ae"));
     if (!lock_) {
+        const int reason = errno;
+        if (std::filesystem::exists(path_, error)) {
+            Fail(std::strerror(reason));
+        }
         throw std::runtime_error(
-            fmt::format("cannot write to the data folder {}: {}", folder.string(), std::strerror(errno)));
+            fmt::format("cannot write to the data folder {}: {}", folder.string(), std::strerror(reason)));
     }
     if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0) {
         throw std::runtime_error(fmt::format("another copy of the game is using the data folder {}", folder.string()));

@@ -12,11 +12,19 @@ struct sqlite3_stmt;
 
 namespace Engine {
 
+/// A key that the file holds with no value of any kind, as another program may have stored it. The game writes none.
+struct StoredNull {
+    friend bool operator==(StoredNull, StoredNull) = default;
+};
+
 /// No value stands for a deleted key.
-using PrefValue = std::variant<std::monostate, int64_t, double, std::string>;
+using PrefValue = std::variant<std::monostate, int64_t, double, std::string, StoredNull>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
-/// prefs.db, and the lock that keeps a second game out of its folder. Every failure throws.
+/// prefs.db, which is also the lock that keeps a second game out of its folder. Every failure throws.
+///
+/// The lock is an flock of a descriptor of its own, held open until the store is closed: closing a descriptor of
+/// the file would drop the store's own locks on it.
 class PrefsFile {
 public:
     explicit PrefsFile(const std::filesystem::path& folder);
@@ -38,7 +46,7 @@ private:
 
     std::filesystem::path path_;
     std::unique_ptr<FILE, int (*)(FILE*)> lock_;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;  ///< After the lock, so that it closes first.
 };
 
 }  // namespace Engine

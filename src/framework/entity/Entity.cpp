@@ -226,16 +226,9 @@ void Entity::BecomeDomain(Scene& self, const EntityType& type, Entity* parent) {
     EventSystem::Instance().RegisterSystem(*this, true);
 }
 
-void Entity::Dispose() {
-    if (IsDisposed()) {
-        return;
-    }
-    Ref self(this);
-    EventSystem::Instance().RegisterSystem(*this, false);
-    InstanceId = 0;
-
+void Entity::DisposeParts() {
     // The lists stay whole during the walk, so that a destroy hook still finds its siblings, disposed or not.
-    // A hook may add to them, hence the second look.
+    // A hook may add to them, even a child's hook to the components that went before it, hence the further looks.
     const auto disposeAll = [](auto snapshot) {
         for (bool again = true; std::exchange(again, false);) {
             for (const Ref<Entity>& part : snapshot()) {
@@ -244,16 +237,30 @@ void Entity::Dispose() {
             }
         }
     };
-    if (HasComponents()) {
-        disposeAll([this] { return Components(); });
-        family_->components.clear();
+    while (HasComponents() || ChildCount() > 0) {
+        if (HasComponents()) {
+            disposeAll([this] { return Components(); });
+            family_->components.clear();
+        }
+        if (ChildCount() > 0) {
+            disposeAll([this] { return Children(); });
+            family_->children = {};
+        }
     }
-    if (ChildCount() > 0) {
-        disposeAll([this] { return Children(); });
-        family_->children = {};
-    }
+}
 
+void Entity::Dispose() {
+    if (IsDisposed()) {
+        return;
+    }
+    Ref self(this);
+    EventSystem::Instance().RegisterSystem(*this, false);
+    InstanceId = 0;
+
+    DisposeParts();
     EventSystem::Instance().Destroy(*this);
+    // What the destroy hooks added would live on with no parent: it goes with this entity.
+    DisposeParts();
     domain_ = nullptr;
     if (parent_ != nullptr && !parent_->IsDisposed()) {
         LeaveParent();

@@ -65,7 +65,7 @@ public:
     std::string ToString() const { return std::string(Type().name); }
 
     /// Components first, then children, each oldest first; then this entity's destroy hooks, which still see its parent
-    /// and domain. Disposing twice is harmless.
+    /// and domain. What a hook adds to the entity meanwhile is disposed with it. Disposing twice is harmless.
     virtual void Dispose();
 
     // Looking around
@@ -204,6 +204,8 @@ private:
     void FileUnder(Entity& parent, bool asComponent);
     void LeaveParent();
     void SetDomain(Scene& domain);
+    /// Until none is left, as hooks may add more.
+    void DisposeParts();
 
     /// An entity's components and children, made with the first of them and kept for its later lives. Most entities
     /// have neither, so they stay small, and a leaf that comes and goes every frame touches fewer cache lines.

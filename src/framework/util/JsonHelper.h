@@ -201,6 +201,16 @@ std::string ToJson(const T& value, size_t expectedBytes = 0) {
     return std::move(writer.text);
 }
 
+/// The same into `text`, in the room that it has: a long text that is written again and again then takes no new memory.
+template <class T>
+void ToJson(const T& value, std::string& text) {
+    Detail::Writer writer;
+    writer.text = std::move(text);
+    writer.text.clear();
+    writer.Write(value);
+    text = std::move(writer.text);
+}
+
 /// Unknown members are skipped; a member that is missing or null keeps its default, and a null entry is left out.
 /// Throws `Unreadable` for anything else that does not fit a `T`.
 template <class T>

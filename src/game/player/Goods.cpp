@@ -54,14 +54,16 @@ bool PlayerComponentSystem::DelGoods(PlayerComponent& self, int id, int num) {
 Earnings PlayerUtility::GetEarnings(const PlayerComponent& self) {
     const Infos::Player& player = *self.Player;
     const int64_t now = TimeHelper::ClientNowSeconds();
-    const int64_t from = player.OnlineReward.LastGetTime != 0 ? player.OnlineReward.LastGetTime : player.CreateTime;
-    const int64_t seconds = from != 0 ? std::max<int64_t>(now - from, 0) : 0;
+    const int64_t last = player.OnlineReward.LastGetTime != 0 ? player.OnlineReward.LastGetTime : player.CreateTime;
+    const int64_t from = last != 0 ? last : now;
+    const int64_t seconds = std::max<int64_t>(now - from, 0);
     const int64_t cap = GlobalConfigUtility::Setup().MaxCountEarningsTimes * kMinutesPerHour;
     const int64_t room = std::max<int64_t>(cap - player.OnlineReward.CountPeriod, 0);
 
     Earnings earnings;
     earnings.timeMinus = Saturate(std::min(seconds / kSecondsPerMinute, room));
-    earnings.lastGetTime = now - seconds % kSecondsPerMinute;
+    // A clock set back leaves the last count where it was: the gold waits until the clock passes it again.
+    earnings.lastGetTime = std::max(from, now - seconds % kSecondsPerMinute);
     if (const auto level = LevelConfigUtility::GetConfig(player.MainLine.levelId)) {
         earnings.hasLevel = true;
         earnings.goldSpeed = level->IdleGold;
@@ -85,7 +87,8 @@ void PlayerComponentSystem::CountOnlineReward(PlayerComponent& self) {
 void PlayerComponentSystem::GetOnlineReward(PlayerComponent& self) {
     CountOnlineReward(self);
     const int gold = self.Player->OnlineReward.CountGold;
-    self.Player->OnlineReward = {.LastGetTime = TimeHelper::ClientNowSeconds()};
+    const int64_t counted = self.Player->OnlineReward.LastGetTime;
+    self.Player->OnlineReward = {.LastGetTime = std::max(counted, TimeHelper::ClientNowSeconds())};
     AddGoods(self, ResouceIDs::GOLD, gold);
 }
 

@@ -32,7 +32,7 @@ struct Earnings {
     int goldSpeed = 0;        ///< Gold a minute.
     int goldNum = 0;          ///< Gold of all the minutes.
     int timeMinus = 0;        ///< Whole minutes, as far as the cap allows.
-    int64_t lastGetTime = 0;  ///< When the minute under way began.
+    int64_t lastGetTime = 0;  ///< When the minute under way began; never before the last count.
 };
 
 namespace PlayerUtility {

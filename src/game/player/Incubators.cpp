@@ -1,5 +1,6 @@
 #include "game/player/Incubators.h"
 
+#include "config/Lookups.h"
 #include "framework/Game.h"
 #include "framework/timer/TimeHelper.h"
 #include "game/player/Heroes.h"
@@ -95,6 +96,11 @@ Ref<Infos::Hero> IncubatorFinish(PlayerComponent& self, int incubatorID) {
     const Ref<IncubatorSlot> slot = BusySlot(self, incubatorID);
     const auto egg = slot ? Infos::Find(self.Player->IncubatorEggs, slot->EggID) : nullptr;
     if (!egg) {
+        return nullptr;
+    }
+    // An egg of a kind that these tables do not know has nothing to hatch into. It stays for tables that know it.
+    if (!EggConfigUtility::GetConfigs().GetOrDefault(egg->ConfigId)) {
+        Log::Warning("incubator egg {} cannot hatch: its egg config {} is unknown", egg->Id, egg->ConfigId);
         return nullptr;
     }
 

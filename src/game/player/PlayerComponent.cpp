@@ -18,6 +18,8 @@ namespace {
 constexpr int InitHeroNum = 1;
 constexpr int64_t kAutosaveMs = 120'000;
 constexpr int64_t kRetryMs = 5'000;
+/// The first write and two more tries: a quick look at the file by another program is over by then.
+constexpr int kFailedWritesToTell = 3;
 
 void ReportLevel(int level) {
     if (Analytics::Instance != nullptr) {
@@ -100,6 +102,10 @@ void PlayerComponentSystem::LoadData(PlayerComponent& self) {
     const std::string account = self.Player->Account;
     try {
         const std::string text = Engine::Prefs::GetString(account);
+        if (text.empty() && Engine::Prefs::HasKey(account)) {
+            // A number, a null or an empty text: something is there, and a new player must not replace it.
+            throw std::runtime_error(fmt::format("the save of {} holds no text", account));
+        }
         if (text.empty()) {
             CreatePlayer(self);
         } else {
@@ -118,20 +124,27 @@ bool PlayerComponentSystem::SaveData(PlayerComponent& self) {
         return false;
     }
     Game::EventSystem().Publish(EventType::SavePlayer{self.DomainScene()});
-    Engine::Prefs::SetString(self.Player->Account, SaveText::Write(*self.Player));
+    SaveText::Write(*self.Player, self.saveText);
+    Engine::Prefs::SetString(self.Player->Account, self.saveText);
     return Engine::Prefs::Flush();
 }
 
 void PlayerComponentSystem::Update(PlayerComponent& self) {
     const int64_t now = TimeHelper::ClientNow();
     const int64_t waited = now - self.lastIncome;
-    const bool due = self.lastWriteFailed ? std::abs(waited) > kRetryMs : self.updateFlag.Save || waited > kAutosaveMs;
+    const bool due = self.failedWrites > 0 ? std::abs(waited) > kRetryMs : self.updateFlag.Save || waited > kAutosaveMs;
     if (!due || !self.isLoaded) {
         return;
     }
     self.lastIncome = now;
     self.updateFlag.Save = false;
-    self.lastWriteFailed = !SaveData(self);
+    if (SaveData(self)) {
+        self.failedWrites = 0;
+        return;
+    }
+    if (++self.failedWrites >= kFailedWritesToTell && !std::exchange(self.toldOfFailedWrites, true)) {
+        Game::EventSystem().Publish(EventType::SavesFailing{self.DomainScene()});
+    }
 }
 
 void PlayerComponentSystem::CheckUpdate(PlayerComponent& self) {

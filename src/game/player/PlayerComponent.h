@@ -34,8 +34,11 @@ struct PlayerComponent final : Entity, IAwake<std::string>, IUpdate, IDestroy {
     /// written, so the stored text stays as it is.
     bool isLoaded = false;
 
-    int64_t lastIncome = 0;        ///< Client time in ms of the last write by `Update`.
-    bool lastWriteFailed = false;  ///< The next write comes soon, and not on every commit.
+    int64_t lastIncome = 0;  ///< Client time in ms of the last write by `Update`.
+    /// Writes by `Update` that failed in a row. The next write then comes soon, and not on every commit.
+    int failedWrites = 0;
+    bool toldOfFailedWrites = false;  ///< `SavesFailing` has been published, which happens once.
+    std::string saveText;             ///< The text last written, whose room the next write reuses.
 };
 
 namespace PlayerComponentUtility {
@@ -56,7 +59,8 @@ void LoadData(PlayerComponent& self);
 /// Writes the record now. A failure is logged and gives false; the previous save stays.
 bool SaveData(PlayerComponent& self);
 
-/// Every frame: writes the record after a commit, and every two minutes.
+/// Every frame: writes the record after a commit, and every two minutes. While writes fail, it tries again every few
+/// seconds, and when they keep failing, it says so once with `SavesFailing`.
 void Update(PlayerComponent& self);
 
 /// The commit. A level gain is announced alone: the other changes then wait for the next commit.

@@ -24,6 +24,11 @@ struct SavePlayer {
     Ref<Scene> ZoneScene;
 };
 
+/// Writing the record has failed several times in a row. It is still being tried.
+struct SavesFailing {
+    Ref<Scene> ZoneScene;
+};
+
 }  // namespace Kivo::EventType
 
 namespace Kivo::Events {

@@ -1,5 +1,6 @@
 #include "ui/common/UITopBar.h"
 
+#include "config/Language.h"
 #include "config/Lookups.h"
 #include "framework/screen/UIHelper.h"
 #include "framework/timer/TimerComponent.h"
@@ -10,6 +11,7 @@
 #include "shell/SceneChange.h"
 #include "view/cells/UITextHelper.h"
 #include "view/popups/RewardEffects.h"
+#include "view/popups/Tips.h"
 
 namespace Kivo {
 namespace {
@@ -107,6 +109,13 @@ struct HeroEnterHouse_RefreshTopBarUI final : AEvent<Events::HeroEnterHouse> {
 
 struct HeroLeaveHouse_RefreshTopBarUI final : AEvent<Events::HeroLeaveHouse> {
     void Run(const Events::HeroLeaveHouse& event) { Refresh(event.Scene); }
+};
+
+/// On the zone scene, so that it shows in a fight too and no tip of the farm's keeps it out.
+struct SavesFailing_ShowTips final : AEvent<EventType::SavesFailing> {
+    DromTask<> Run(EventType::SavesFailing event) {
+        return TipsHelper::CreateTips(event.ZoneScene, LanguageID::SavesFailing);
+    }
 };
 
 }  // namespace
@@ -232,7 +241,7 @@ Handle<Engine::RectTransform> UITopBarHelper::GetDiamondRect(const Ref<Scene>& d
 
 void RegisterUITopBar(TypeList& types) {
     types.Add<UITopBarEvent, UITopBarComponentAwakeSystem, ResouceUpdate_RefreshTopBarUI, UpdateLevel_RefreshTopBarUI,
-              HeroEnterHouse_RefreshTopBarUI, HeroLeaveHouse_RefreshTopBarUI>();
+              HeroEnterHouse_RefreshTopBarUI, HeroLeaveHouse_RefreshTopBarUI, SavesFailing_ShowTips>();
 }
 
 }  // namespace Kivo

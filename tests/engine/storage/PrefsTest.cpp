@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsFile.h"
 #include "support/EngineTest.h"
+#include "support/StoreReader.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +34,7 @@ TEST_F(Store, ValuesKeepTheirKindAcrossARestart) {
         Prefs::Flush();
         Prefs::DeleteKey("gone");
     }
+    Testing::StoreNull(folder.path / "prefs.db", "null");
     const Runtime runtime({.data = folder.path});
     EXPECT_EQ(Prefs::GetString("100"), "007");
     EXPECT_EQ(Prefs::GetString("'; DROP TABLE prefs; --"), std::string("鸡\0蛋", 7));
@@ -40,6 +42,8 @@ TEST_F(Store, ValuesKeepTheirKindAcrossARestart) {
     EXPECT_EQ(Prefs::GetFloat("volume"), 1);
     EXPECT_EQ(Prefs::GetInt("100", -1), -1);
     EXPECT_FALSE(Prefs::HasKey("gone"));
+    EXPECT_TRUE(Prefs::HasKey("null"));
+    EXPECT_EQ(Prefs::GetString("null", "none"), "none");
 }
 
 TEST_F(Store, AFolderThatCannotBeUsedIsRefusedAndLeftAlone) {
@@ -55,6 +59,49 @@ TEST_F(Store, AFolderThatCannotBeUsedIsRefusedAndLeftAlone) {
     std::string after;
     std::ifstream(folder.path / "prefs.db") >> after;
     EXPECT_EQ(after, damaged);
+}
+
+TEST_F(Store, ASecondCopyStaysOutWhateverIsRemovedBesideTheSave) {
+    const Runtime runtime({.data = folder.path});
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        if (entry.path().filename() != "prefs.db") {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
+    ExpectRefusal([&] { const PrefsFile secondCopy(folder.path); }, "another copy");
+
+    Prefs::SetString("save", "first copy's");
+    EXPECT_TRUE(Prefs::Flush());
+}
+
+TEST_F(Store, AWriteWaitsAMomentForAnotherProgramThatReadsTheFileAndTheLastWriteWaitsLonger) {
+    using namespace std::chrono_literals;
+    Prefs::Open(folder.path);
+    Prefs::SetString("save", "first");
+    {
+        const Testing::StoreReader glance(folder.path / "prefs.db", 20ms);
+        EXPECT_TRUE(Prefs::Flush());
+    }
+
+    Testing::ExpectedLog log;
+    Prefs::SetString("save", "last");
+    {
+        const Testing::StoreReader longLook(folder.path / "prefs.db", 1500ms);
+        EXPECT_FALSE(Prefs::Flush());
+        Prefs::Close();
+    }
+    EXPECT_EQ(log.errors.size(), 1);
+    EXPECT_EQ(PrefsFile(folder.path).ReadAll().at("save"), PrefValue("last"));
+}
+
+TEST_F(Store, WhatCannotBeWrittenAtTheEndIsLoggedWithTheFile) {
+    Prefs::Open(folder.path);
+    std::filesystem::create_directory(folder.path / "prefs.db-journal");
+    Prefs::SetString("save", "lost");
+    Testing::ExpectedLog log;
+    Prefs::Close();
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::AllOf(HasSubstr("the last progress could not be saved"),
+                                                                HasSubstr((folder.path / "prefs.db").string()))));
 }
 
 TEST_F(Store, AFullDiskKeepsTheOldContentsAndTheNextFlushTriesAgain) {

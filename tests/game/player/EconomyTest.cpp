@@ -73,6 +73,25 @@ TEST_F(Economy, IdleGoldStopsAtItsCapAndIgnoresAClockSetBack) {
     EXPECT_EQ(record->OnlineReward.CountGold, 8 * 60 * 3);
 }
 
+TEST_F(Economy, AClockSetBackNeverMovesTheLastCountBack) {
+    Skip(3600);
+    GetOnlineReward(*player);
+    const int64_t collected = record->OnlineReward.LastGetTime;
+
+    // Back by eight hours, as a start of the game with the clock set back banks and collects.
+    Skip(-8 * 3600);
+    CountOnlineReward(*player);
+    GetOnlineReward(*player);
+    EXPECT_EQ(record->OnlineReward.LastGetTime, collected);
+
+    // The gold comes again once the clock has passed the collection, and only for the time since.
+    Skip(8 * 3600 + 90);
+    EXPECT_EQ(PlayerUtility::GetEarningsTimes(*player), 1);
+    CountOnlineReward(*player);
+    EXPECT_EQ(record->OnlineReward.LastGetTime, collected + 60);
+    EXPECT_EQ(GetGoods(*player, GOLD), 100 + 60 * 3);
+}
+
 TEST_F(Economy, WithoutALevelRowTheMinutesPassWithoutGold) {
     record->MainLine.levelId = 99;
     Skip(150);

@@ -23,6 +23,9 @@ std::string Line(const EventType::ResouceUpdate& event) {
 std::string Line(const Events::HeroDead& event) {
     return fmt::format("dead {}", event.heroID);
 }
+std::string Line(const EventType::SavesFailing& /*event*/) {
+    return "saves failing";
+}
 
 void AddParts(cfg::Tables& tables, int set, SkeletonType skeleton) {
     for (const int slot : PartType::kSlots) {
@@ -107,8 +110,8 @@ struct PlayerTest::Recorder final : AEvent<Event> {
 PlayerTest::PlayerTest()
     : FrameworkTest([](TypeList& types) {
           RegisterPlayer(types);
-          types
-              .Add<Recorder<EventType::LevelUpgrade>, Recorder<EventType::ResouceUpdate>, Recorder<Events::HeroDead>>();
+          types.Add<Recorder<EventType::LevelUpgrade>, Recorder<EventType::ResouceUpdate>, Recorder<Events::HeroDead>,
+                    Recorder<EventType::SavesFailing>>();
       }) {
     AddChickenRows(*tables);
     AddEggRows(*tables);

@@ -25,7 +25,7 @@ protected:
     void Skip(int64_t seconds) { Engine::Time::ShiftDeviceClock(seconds * 1000); }
     std::string Text() const;
 
-    /// The events since the last call: "level 2", "goods 1 +5", "dead 3"...
+    /// The events since the last call: "level 2", "goods 1 +5", "dead 3", "saves failing"...
     static std::vector<std::string> TakeEvents();
 
     /// Runs inside each of those events.

@@ -32,6 +32,9 @@ TEST(SaveText, KeepsItsFormToTheByte) {
         R"("Guides":{"1":{"_t":"Guide","id":1}},"CurseValue":0,"CurseTimes":0,"IncubationTimes":1,"AddDnaNum":0,)"
         R"("AddHouseSlotNum":0,"isFast":true})";
     EXPECT_EQ(SaveText::Write(*SaveText::Read(text)), text);
+    std::string reused = "the text of an earlier save, which goes";
+    SaveText::Write(*SaveText::Read(text), reused);
+    EXPECT_EQ(reused, text);
 }
 
 TEST(SaveText, FloatsHaveSevenDigitsAtMost) {
@@ -63,7 +66,8 @@ TEST(SaveText, ANameThatIsNoUtf8DoesNotSpoilTheSave) {
 
 TEST(SaveText, NullsGapsAndStrangersLeaveAUsableRecord) {
     const auto player = SaveText::Read(R"({"Level":0,"Team":null,"MainLine":null,"Eggs":null,"Later":[{"Level":[1]}],
-        "Heros":{"4":null,"5":{"Parents":[null,2],"Parts":{"1":null,"2":{"Id":7,"Attributes":null}},"Skills":null}}})");
+        "Heros":{"4":null,"5":{"Parents":[null,2],"Parts":{"1":null,"2":{"Id":7,"Attributes":null}},"Skills":null}},
+        "GoodsDic":{"1":{"num":-50},"2":{"num":30}}})");
 
     EXPECT_EQ(player->Level, 1);
     ASSERT_EQ(player->Heros.size(), 1u);
@@ -71,6 +75,7 @@ TEST(SaveText, NullsGapsAndStrangersLeaveAUsableRecord) {
     EXPECT_EQ(player->Heros[5]->Parents, std::vector{2});
     EXPECT_EQ(player->Heros[5]->Parts.size(), 1u);
     EXPECT_EQ(player->AutoNo, 5);
+    EXPECT_EQ(std::pair(player->GoodsDic.at(1)->num, player->GoodsDic.at(2)->num), std::pair(0, 30));
     EXPECT_NO_THROW(SaveText::Read(R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"));
 }
 

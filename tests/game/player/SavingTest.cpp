@@ -59,17 +59,18 @@ TEST_F(Saving, AClockSetBackDelaysTheNextWriteAndOneSetAheadBringsItOn) {
     EXPECT_EQ(GetString("ann"), Text());
 }
 
-TEST_F(Saving, AWriteThatFailsKeepsThePreviousSaveAndIsTriedAgainSoon) {
+TEST_F(Saving, AFailingWriteKeepsThePreviousSaveIsTriedAgainSoonAndIsToldOnce) {
     const Testing::TemporaryFolder folder;
     Engine::Prefs::Open(folder.path);
     EXPECT_TRUE(SaveData(*player));
     const std::string previous = Text();
     AddGoods(*player, ResouceIDs::GOLD, 1);
+    TakeEvents();
 
     // The store cannot write while a folder has the name of its journal.
     const std::filesystem::path obstacle = folder.path / "prefs.db-journal";
     std::filesystem::create_directory(obstacle);
-    const Testing::ExpectedLog log;
+    Testing::ExpectedLog log;
     for (int commit = 0; commit < 3; ++commit) {
         CheckUpdate(*player);
         Tick();
@@ -79,9 +80,20 @@ TEST_F(Saving, AWriteThatFailsKeepsThePreviousSaveAndIsTriedAgainSoon) {
     std::filesystem::copy_file(folder.path / "prefs.db", copy.path / "prefs.db");
     EXPECT_EQ(std::get<std::string>(Engine::PrefsFile(copy.path).ReadAll().at("ann")), previous);
 
+    // It is said once, at the third failure in a row, and the tries go on.
+    TakeEvents();
+    for (int retry = 0; retry < 4; ++retry) {
+        Skip(6);
+        Tick();
+        EXPECT_THAT(TakeEvents(), testing::SizeIs(retry == 1 ? 1 : 0)) << retry;
+    }
+    EXPECT_EQ(log.errors.size(), 5u);
+    EXPECT_EQ(player->failedWrites, 5);
+
     std::filesystem::remove(obstacle);
     Skip(6);
     Tick();
+    EXPECT_EQ(player->failedWrites, 0);
     Engine::Prefs::Open(folder.path);
     EXPECT_EQ(GetString("ann"), Text());
     Engine::Prefs::Close();
@@ -90,19 +102,23 @@ TEST_F(Saving, AWriteThatFailsKeepsThePreviousSaveAndIsTriedAgainSoon) {
 TEST_F(Saving, ARecordThatDidNotLoadIsNeverWritten) {
     const Testing::ExpectedLog log;
     SetString("bob", R"({"Level":9,"Heros":)");
+    Engine::Prefs::SetInt("carl", 5);
+    SetString("dora", "");
     Parameters().InitHeroID.pop_back();
 
-    for (const std::string account : {"bob", "newcomer"}) {
+    for (const std::string account : {"bob", "carl", "dora", "newcomer"}) {
         const std::string stored = GetString(account);
         LogIn(account);
-        EXPECT_FALSE(player->isLoaded);
+        EXPECT_FALSE(player->isLoaded) << account;
         CheckUpdate(*player);
         Skip(200);
         Tick();
         player->Dispose();
         EXPECT_EQ(GetString(account), stored);
     }
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(Engine::Prefs::GetInt("carl"), 5);
+    EXPECT_TRUE(Engine::Prefs::HasKey("dora"));
+    EXPECT_EQ(log.errors.size(), 4u);
 }
 
 TEST_F(Saving, ARecordGoesBackUnderTheLoginName) {

@@ -33,6 +33,10 @@ void RepairIds(Infos::RecordMap<T>& records, int& lastId) {
     }
 }
 
+size_t ExpectedBytes(const Infos::Player& player) {
+    return (player.Heros.size() + 1) * kTypicalHeroBytes;
+}
+
 void Repair(Infos::Player& player) {
     RepairIds(player.Heros, player.AutoNo);
     RepairIds(player.Eggs, player.AutoNo);
@@ -52,12 +56,22 @@ void Repair(Infos::Player& player) {
     }
 
     player.Level = std::max(player.Level, 1);
+
+    // Play would show and spend a debt that no rule can make.
+    for (auto& [id, goods] : player.GoodsDic) {
+        goods->num = std::max(goods->num, 0);
+    }
 }
 
 }  // namespace
 
 std::string Write(const Infos::Player& player) {
-    return Drom::JsonHelper::ToJson(player, (player.Heros.size() + 1) * kTypicalHeroBytes);
+    return Drom::JsonHelper::ToJson(player, ExpectedBytes(player));
+}
+
+void Write(const Infos::Player& player, std::string& text) {
+    text.reserve(ExpectedBytes(player));
+    Drom::JsonHelper::ToJson(player, text);
 }
 
 Engine::Ref<Infos::Player> Read(std::string_view text) {

@@ -62,7 +62,7 @@ void OnEggClick(const UIIncubatorComponent& self, int eggID) {
     }
     const auto config = EggConfigUtility::GetConfigs().GetOrDefault(egg->ConfigId);
     if (!config) {
-        Log::Error("egg config not found: {}", egg->ConfigId);
+        Log::Warning("egg config not found: {}", egg->ConfigId);
         return;
     }
 

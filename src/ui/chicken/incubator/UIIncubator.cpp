@@ -122,7 +122,8 @@ void BuySpeed(UIIncubatorComponent& self) {
 
 void OnSpeed(UIIncubatorComponent& self) {
     const Ref<Infos::IncubatorSlot> slot = BusySlot(self);
-    if (!slot) {
+    // An egg of an unknown kind cannot hatch, so nothing is sold for it.
+    if (!slot || !GetEggConfig(*PlayerOf(self)->Player, slot->EggID)) {
         return;
     }
     if (const int price = GetSpeedCost(*PlayerOf(self)->Player, *slot); price > 0) {
