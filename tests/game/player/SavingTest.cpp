@@ -104,9 +104,12 @@ TEST_F(Saving, ARecordThatDidNotLoadIsNeverWritten) {
     SetString("bob", R"({"Level":9,"Heros":)");
     Engine::Prefs::SetInt("carl", 5);
     SetString("dora", "");
-    Parameters().InitHeroID.pop_back();
 
     for (const std::string account : {"bob", "carl", "dora", "newcomer"}) {
+        // Only a new player cannot be made: the stored records must be refused for what they hold.
+        if (account == "newcomer") {
+            Parameters().InitHeroID.pop_back();
+        }
         const std::string stored = GetString(account);
         LogIn(account);
         EXPECT_FALSE(player->isLoaded) << account;
