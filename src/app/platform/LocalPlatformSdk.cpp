@@ -25,7 +25,6 @@ constexpr uintmax_t kMostLogBytes = 256 * 1024;
 
 constexpr int kNoSessionCode = 401;
 constexpr int kCannotWriteCode = 507;
-constexpr int64_t kMillisecondsPerSecond = 1000;
 
 DromTask<bool> NextFrame() {
     return TimerComponent::Instance->WaitFrameAsync();
@@ -131,7 +130,7 @@ DromVoid LocalPlatformSdk::AnswerAntiAddiction(std::string openId, int check) {
     if (settings.LaterResultCode == 0) {
         co_return;
     }
-    co_await TimerComponent::Instance->WaitAsync(settings.LaterResultSeconds * kMillisecondsPerSecond);
+    co_await TimerComponent::Instance->WaitAsync(Milliseconds(static_cast<float>(settings.LaterResultSeconds)));
     // Only while this check still stands: neither logged out nor replaced by another.
     if (isChecked_ && check == checks_) {
         antiAddiction_.onResult({settings.LaterResultCode, ExtrasOf(settings.LaterResultCode)});
