@@ -8,6 +8,9 @@ namespace {
 
 using testing::Contains;
 
+/// The skill that raises a tombstone over one who falls with a rebirth still to come.
+constexpr int kTombstoneSkill = 1038;
+
 class StatusTest : public FightTest {
 protected:
     static void Peck(CombatEntity& attacker, CombatEntity& target) {
@@ -189,7 +192,7 @@ TEST_F(StatusTest, TheLastHeroRisesThoughItFellInTheMiddleOfACastButFallsForGood
     RunFor(500);
     Hurt(monster, hero, 5000);
     ASSERT_TRUE(hero.IsSpelling());
-    EXPECT_EQ(hero.CurrentSkillExecution->GetAbility<SkillAbility>()->SkillConfig->Id, 1038);
+    EXPECT_EQ(hero.CurrentSkillExecution->GetAbility<SkillAbility>()->SkillConfig->Id, kTombstoneSkill);
 
     RunFor(2600);
     EXPECT_FALSE(hero.IsDie());
