@@ -49,8 +49,8 @@ void SetRow(const GameObject& row, std::string value, const std::string& gain) {
     SetText(KeysOf(row).Require("add"), "+" + gain);
 }
 
-/// The gains come from the level table: two samples of the model would also differ by chance. A chicken's part shows
-/// its own values, as the upgrade popup did before.
+/// The gains come from the level table: two samples of the model would also differ by chance. Made from a chicken's
+/// part, it shows that part's own values, as the upgrade popup behind it does.
 void SetAttrs(const UIUpSucComponent& self, const PartProgress& now) {
     const Infos::AttributeMap attrs = self.part ? PlayerUtility::GetPartAttrs(*self.part, now.level)
                                                 : PlayerUtility::GetModelAttrs(self.modelID, now.level);
