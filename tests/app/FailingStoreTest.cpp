@@ -18,11 +18,6 @@ struct FailingStore : ScreenTest {
         const Engine::Runtime next({.data = data.path});
         return SaveText::Read(Engine::Prefs::GetString("farmer"))->GoodsDic.at(ResouceIDs::GOLD)->num;
     }
-
-    static std::optional<std::string> ZoneTip() {
-        const Ref<UI> tip = UIHelper::Get(ZoneScene(), UIType::UITips);
-        return tip ? std::optional(TextOf(KeysOf(*tip->RootObject).Require("Text"))) : std::nullopt;
-    }
 };
 
 TEST_F(FailingStore, TheProgressOfTheLastMomentsReachesAStoreHeldAcrossTheQuitOnceItLetsGo) {

@@ -1,6 +1,7 @@
 #include "app/GameTest.h"
 
 #include "app/login/LoginHelper.h"
+#include "engine/ui/Widgets.h"
 
 namespace Kivo {
 
@@ -51,6 +52,14 @@ Ref<PlayerComponent> GameTest::Player() {
 
 bool GameTest::IsAtLogin() {
     return static_cast<bool>(UIHelper::Get(ZoneScene(), UIType::UILogin));
+}
+
+std::optional<std::string> GameTest::ZoneTip() {
+    const Ref<UI> tip = UIHelper::Get(ZoneScene(), UIType::UITips);
+    if (!tip) {
+        return std::nullopt;
+    }
+    return Engine::KeysOf(*tip->RootObject).Require("Text")->GetComponent<Engine::Text>()->GetText();
 }
 
 }  // namespace Kivo

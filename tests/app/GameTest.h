@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/StartGame.h"
 #include "framework/screen/UIHelper.h"
 #include "game/player/PlayerComponent.h"
@@ -26,6 +29,8 @@ protected:
     static Ref<Scene> CurrentScene();
     static Ref<PlayerComponent> Player();
     static bool IsAtLogin();
+    /// The text of the tip that shows over every scene, or nothing while none shows.
+    static std::optional<std::string> ZoneTip();
 
     Testing::TemporaryFolder data;
 

@@ -148,7 +148,7 @@ TEST_F(PlatformLogin, WhileTheLimitHoldsThePlayerTheFarmsScreensAreHidden) {
 TEST_F(PlatformLogin, ALoginDuringTheTipOfARefusalIsNotLoggedOutByIt) {
     const PlatformSettings nightThenDay{{"KIVO_RESULT_CODE", "1030,500"}};
     StartLoggedIn();
-    ASSERT_TRUE(UIHelper::Get(ZoneScene(), UIType::UITips));
+    ASSERT_TRUE(ZoneTip());
     PlatformSdkComponent& session = *PlatformSdkComponent::Instance;
     EXPECT_EQ(session.Status, PlatformSdkStatus::Error);
 
@@ -175,7 +175,7 @@ TEST_F(PlatformLogin, ARefusalAtNightShowsATipOnlyWhenItSaysSomethingAndLogsOutE
     for (const char* description : {"Go to bed.", ""}) {
         const PlatformSettings night{{"KIVO_RESULT_CODE", "1030"}, {"KIVO_RESULT_DESCRIPTION", description}};
         StartLoggedIn();
-        EXPECT_EQ(UIHelper::Get(ZoneScene(), UIType::UITips) != nullptr, *description != '\0') << description;
+        EXPECT_EQ(ZoneTip().has_value(), *description != '\0') << description;
         RunFor(2000);
         EXPECT_EQ(PlatformSdkComponent::Instance->Status, PlatformSdkStatus::Idle) << description;
         EXPECT_FALSE(Prefs::HasKey("platform:session")) << description;

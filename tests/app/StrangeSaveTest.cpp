@@ -167,10 +167,7 @@ TEST_P(TextlessSave, IsKeptAndTheLoginIsRefusedAsForAnUnreadableOne) {
         EXPECT_EQ(log.errors.size(), 1);
     }
     ASSERT_TRUE(IsAtLogin());
-    const Ref<UI> tip = UIHelper::Get(ZoneScene(), UIType::UITips);
-    ASSERT_TRUE(tip);
-    EXPECT_EQ(KeysOf(*tip->RootObject).Require("Text")->GetComponent<Engine::Text>()->GetText(),
-              Language::GetString(LanguageID::SaveUnreadable));
+    EXPECT_EQ(ZoneTip(), Language::GetString(LanguageID::SaveUnreadable));
 
     Quit();
     const Engine::Runtime next({.data = data.path});
