@@ -32,9 +32,9 @@ struct PlatformSdkDef {
     std::optional<std::string> ResultException;
     /// KIVO_LATER_RESULT_CODE: a second answer, which follows each answer KIVO_LATER_RESULT_SECONDS later; 0 for none.
     int LaterResultCode = 0;
-    int LaterResultSeconds = 30;
+    int LaterResultSeconds = 30;  ///< KIVO_LATER_RESULT_SECONDS
 
-    /// Throws when a number is none.
+    /// Throws when a number is none, or a count of seconds is below 0.
     static void Read(bool usePlatformLogin);
     static const PlatformSdkDef& Current();
 };
