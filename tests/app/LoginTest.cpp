@@ -7,6 +7,7 @@
 #include "config/Lookups.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/Progress.h"
 #include "game/player/save/SaveText.h"
 #include "shell/SceneBGM.h"
@@ -84,6 +85,24 @@ TEST_F(AccountLogin, TheFirstPasswordBindsAndIsNotStored) {
     }
     Login("hen", "corn and barley");
     EXPECT_FALSE(IsAtLogin());
+}
+
+TEST_F(AccountLogin, ARefusalsTipLeavesTheFormClear) {
+    Start();
+    Login("hen", "corn and barley");
+    Start();
+    Login("hen", "corn");
+    ASSERT_TRUE(IsAtLogin());
+    ASSERT_TRUE(ZoneTip());
+
+    const auto rectOf = [](std::string_view screen, std::string_view key) {
+        const Ref<UI> ui = UIHelper::Get(ZoneScene(), screen);
+        return Engine::KeysOf(*ui->RootObject).Require(key)->GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const Engine::Rect tip = rectOf(UIType::UITips, "Toast");
+    for (const std::string_view key : {"Account", "Password", "LoginBtn"}) {
+        EXPECT_TRUE(tip.Intersection(rectOf(UIType::UILogin, key)).IsEmpty()) << key;
+    }
 }
 
 TEST_F(AccountLogin, ASecondAccountReplacesTheFirstOnlyWhenItsRecordLoads) {

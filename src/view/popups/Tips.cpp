@@ -1,6 +1,7 @@
 #include "view/popups/Tips.h"
 
 #include "config/Language.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/timer/TimerComponent.h"
 
 namespace Kivo {
@@ -10,10 +11,38 @@ constexpr int kShownMs = 1500;
 
 using UITipsEvent = ScreenCreator<UIType::UITips>;
 
+/// The key of the place that a screen without a dock keeps clear for tips.
+constexpr std::string_view kTipSpot = "TipSpot";
+
+/// A tip lies above the dock's place, which on a screen without a dock may hold its buttons. When the topmost screen
+/// below the tip names a place for tips, the tip moves up or down to the middle of it.
+void PlaceOverTheScreenBelow(UITipsComponent& self) {
+    const Ref<UI> tips = self.GetParent<UI>();
+    const Ref<UIComponent> screens = tips->GetParent<UIComponent>();
+    Ref<UI> below;
+    for (const auto& [name, ui] : screens->UIs) {
+        if (ui != tips && ui->RootObject->IsActiveSelf() && (!below || ui->LayerOrder > below->LayerOrder)) {
+            below = ui;
+        }
+    }
+    const Handle<GameObject> spot = below ? Engine::KeysOf(*below->RootObject).GetObject(kTipSpot) : nullptr;
+    if (!spot || !spot->IsActiveInHierarchy()) {
+        return;
+    }
+
+    const Handle<Engine::RectTransform> toast = ScreenKeys(self).Require<Engine::RectTransform>("Toast");
+    const Handle<GameObject> parent = toast->Owner().Parent();
+    const Vec2 from = parent->InverseTransformPoint(Vec3(toast->ScreenRect().Center(), 0));
+    const Vec2 to =
+        parent->InverseTransformPoint(Vec3(spot->GetComponent<Engine::RectTransform>()->ScreenRect().Center(), 0));
+    toast->SetAnchoredPosition(toast->AnchoredPosition() + Vec2(0, to.y - from.y));
+}
+
 struct UITipsComponentAwakeSystem final : AwakeSystem<UITipsComponent, std::string> {
     void Awake(UITipsComponent& self, std::string text) override {
         self.tip = ScreenKeys(self).Require<Engine::Text>("Text");
         self.tip->SetText(std::move(text));
+        PlaceOverTheScreenBelow(self);
     }
 };
 
