@@ -125,6 +125,14 @@ void Expect(Flight& /*flight*/, Arguments& arguments) {
     }
 }
 
+void ExpectFight(Flight& /*flight*/, Arguments& arguments) {
+    const auto wanted = Choose<std::string_view>(
+        {{"none", "none"}, {"running", "running"}, {"won", "won"}, {"lost", "lost"}}, arguments.Word("a state"));
+    if (Game::FightState() != wanted) {
+        throw std::runtime_error("the fight is " + Game::FightAsJson());
+    }
+}
+
 void Shot(Flight& /*flight*/, Arguments& arguments) {
     const std::filesystem::path file = arguments.Word("FILE");
     const Bitmap picture = Rendering::Screenshot();
@@ -160,6 +168,10 @@ void PrintTree(Flight& flight, Arguments& arguments) {
     }
 }
 
+void PrintFight(Flight& flight, Arguments& /*arguments*/) {
+    flight.Print(Game::FightAsJson());
+}
+
 void PrintMusic(Flight& flight, Arguments& /*arguments*/) {
     for (const std::string& line : Game::Playing()) {
         flight.Print(line);
@@ -167,7 +179,8 @@ void PrintMusic(Flight& flight, Arguments& /*arguments*/) {
 }
 
 void Print(Flight& flight, Arguments& arguments) {
-    const auto print = Choose<Command>({{"music", PrintMusic},
+    const auto print = Choose<Command>({{"fight", PrintFight},
+                                        {"music", PrintMusic},
                                         {"screens", PrintScreens},
                                         {"player", PrintPlayer},
                                         {"text", PrintText},
@@ -195,6 +208,7 @@ void RunCommand(Flight& flight, std::string_view name, Arguments& arguments) {
             {"await-gone", AwaitGone},
             {"await-unit", AwaitUnit},
             {"expect", Expect},
+            {"expect-fight", ExpectFight},
             {"print", Print},
             {"shot", Shot},
             {"monkey", Monkey},
