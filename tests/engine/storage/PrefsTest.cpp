@@ -14,7 +14,6 @@ namespace Engine {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -160,7 +159,7 @@ TEST_F(Store, AWriteInPlayDoesNotWaitForAnotherProgramButTheLastOneDoes) {
     EXPECT_TRUE(Prefs::Close());
     EXPECT_GE(waits.Total(), 1s);
     EXPECT_THAT(log.errors, IsEmpty());
-    EXPECT_THAT(log.warnings, Contains(HasSubstr("the last progress was saved at try")));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("another program"), HasSubstr("the last progress was saved at try")));
     EXPECT_EQ(PrefsFile(folder.path).ReadAll().at("save"), PrefValue("last"));
 }
 
