@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/Prefs.h"
 #include "pilot/Options.h"
 
 namespace Pilot {
@@ -51,6 +52,7 @@ private:
     std::mt19937_64 random_;
     std::optional<std::string> firstError_;
     Engine::Log::Watcher previousWatcher_;
+    Engine::Prefs::WriteWatcher previousWriteWatcher_;
     std::optional<Engine::Window> window_;
     std::optional<Engine::Runtime> runtime_;
 };

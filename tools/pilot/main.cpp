@@ -43,6 +43,7 @@ void DeclareOptions(CLI::App& app, Pilot::Options& options) {
         "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "WxH (default: 540x1170)");
     app.add_flag("--no-render", options.noRender, "No GL context; everything but `shot` works");
     app.add_flag("--keep-going", options.keepGoing, "A logged error does not end the run; the exit status is still 1");
+    app.add_flag("--print-writes", options.printWrites, "Prints a line as each write of the store begins and ends");
 }
 
 /// A fresh data folder that is deleted with this object.
