@@ -115,8 +115,8 @@ void Player(Suite& suite) {
     suite.AtMost("writing 10,000 chickens against 1,000, without the store", large.write / small.write, kLargestGrowth,
                  "x");
     suite.AtMost("writing against nlohmann-json's dump", large.write / large.libraryWrite, 1, "x");
-    fmt::print("     a save of 10,000 chickens through the store: {:.1f} ms, of it {:.1f} ms for the text\n", large.save,
-               large.write);
+    fmt::print("     a save of 10,000 chickens through the store: {:.1f} ms, of it {:.1f} ms for the text\n",
+               large.save, large.write);
 }
 
 }  // namespace Bench

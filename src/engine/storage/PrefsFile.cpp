@@ -119,12 +119,12 @@ void PrefsFile::Write(const PrefMap& values, const PrefKeys& keys, std::chrono::
 }
 
 bool PrefsFile::IsInPlace() const {
-    struct stat found {};
+    struct stat found{};
     if (stat(path_.c_str(), &found) != 0) {
         // A folder that can no longer be searched still holds the file; the write then says why it fails.
         return errno != ENOENT && errno != ENOTDIR;
     }
-    struct stat held {};
+    struct stat held{};
     return fstat(fileno(lock_.get()), &held) == 0 && held.st_dev == found.st_dev && held.st_ino == found.st_ino;
 }
 

@@ -3,9 +3,9 @@
 
 #include <sys/resource.h>
 
+#include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsFile.h"
-#include "engine/platform/Application.h"
 #include "support/AnotherUser.h"
 #include "support/EngineTest.h"
 #include "support/OtherProgram.h"
@@ -159,7 +159,8 @@ TEST_F(Store, AWriteInPlayDoesNotWaitForAnotherProgramButTheLastOneDoes) {
     EXPECT_TRUE(Prefs::Close());
     EXPECT_GE(waits.Total(), 1s);
     EXPECT_THAT(log.errors, IsEmpty());
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("another program"), HasSubstr("the last progress was saved at try")));
+    EXPECT_THAT(log.warnings,
+                ElementsAre(HasSubstr("another program"), HasSubstr("the last progress was saved at try")));
     EXPECT_EQ(PrefsFile(folder.path).ReadAll().at("save"), PrefValue("last"));
 }
 
@@ -194,9 +195,9 @@ TEST_F(Store, WhatCannotBeWrittenAtTheEndIsLoggedWithTheFileAndEndsTheGameWithAF
         std::filesystem::create_directory(folder.path / "prefs.db-journal");
         Prefs::SetString("save", "lost");
     }
-    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("the last progress could not be saved"),
-                                              HasSubstr("the save holds what it held before"),
-                                              HasSubstr(File().string()))));
+    EXPECT_THAT(log.errors,
+                ElementsAre(AllOf(HasSubstr("the last progress could not be saved"),
+                                  HasSubstr("the save holds what it held before"), HasSubstr(File().string()))));
     EXPECT_EQ(Application::ExitCode(), 1);
 }
 
