@@ -104,7 +104,10 @@ DromTask<bool> CheckSession(PlatformSdkComponent& self) {
 }
 
 DromTask<bool> LoginSDK(PlatformSdkComponent& self) {
-    return Ask(self, "LoginSDK", &PlatformSdk::Login, &PlatformSdkComponent::Token);
+    self.AsksTheUser = true;
+    const bool loggedIn = co_await Ask(self, "LoginSDK", &PlatformSdk::Login, &PlatformSdkComponent::Token);
+    self.AsksTheUser = false;
+    co_return loggedIn;
 }
 
 DromTask<bool> FetchInfo(PlatformSdkComponent& self) {
