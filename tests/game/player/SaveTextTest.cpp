@@ -67,7 +67,8 @@ TEST(SaveText, ANameThatIsNoUtf8DoesNotSpoilTheSave) {
 TEST(SaveText, NullsGapsAndStrangersLeaveAUsableRecord) {
     const auto player = SaveText::Read(R"({"Level":0,"Team":null,"MainLine":null,"Eggs":null,"Later":[{"Level":[1]}],
         "Heros":{"4":null,"5":{"Parents":[null,2],"Parts":{"1":null,"2":{"Id":7,"Attributes":null}},"Skills":null}},
-        "GoodsDic":{"1":{"num":-50},"2":{"num":30}}})");
+        "GoodsDic":{"1":{"num":-50},"2":{"num":30}},
+        "OnlineReward":{"LastGetTime":5,"CountPeriod":-2147483648,"CountGold":-100000}})");
 
     EXPECT_EQ(player->Level, 1);
     ASSERT_EQ(player->Heros.size(), 1u);
@@ -76,6 +77,7 @@ TEST(SaveText, NullsGapsAndStrangersLeaveAUsableRecord) {
     EXPECT_EQ(player->Heros[5]->Parts.size(), 1u);
     EXPECT_EQ(player->AutoNo, 5);
     EXPECT_EQ(std::pair(player->GoodsDic.at(1)->num, player->GoodsDic.at(2)->num), std::pair(0, 30));
+    EXPECT_EQ(std::pair(player->OnlineReward.CountPeriod, player->OnlineReward.CountGold), std::pair(0, 0));
     EXPECT_NO_THROW(SaveText::Read(R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"));
 }
 

@@ -57,10 +57,13 @@ void Repair(Infos::Player& player) {
 
     player.Level = std::max(player.Level, 1);
 
-    // Play would show and spend a debt that no rule can make.
+    // Play would show and spend a debt that no rule can make. Banked idle gold is paid as it stands, and banked minutes
+    // below 0 would lift the cap.
     for (auto& [id, goods] : player.GoodsDic) {
         goods->num = std::max(goods->num, 0);
     }
+    player.OnlineReward.CountPeriod = std::max(player.OnlineReward.CountPeriod, 0);
+    player.OnlineReward.CountGold = std::max(player.OnlineReward.CountGold, 0);
 }
 
 }  // namespace
