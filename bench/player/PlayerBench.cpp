@@ -7,6 +7,7 @@
 #include "game/player/Ids.h"
 #include "game/player/PlayerComponent.h"
 #include "game/player/save/SaveText.h"
+#include "pilot/ScratchFolder.h"
 
 namespace Bench {
 namespace {
@@ -47,21 +48,6 @@ double Milliseconds(const Suite& suite, const auto& work, int iterations = 0) {
     return suite.Measure(body, iterations).milliseconds;
 }
 
-/// A data folder of its own on the disk, removed with this object.
-struct ScratchFolder {
-    ScratchFolder() : path(std::filesystem::temp_directory_path() / "kivo-bench-XXXXXX") {
-        if (mkdtemp(path.data()) == nullptr) {
-            throw std::runtime_error("cannot make the temporary folder " + path);
-        }
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path;
-};
-
 struct Costs {
     double save;
     double read;
@@ -98,7 +84,7 @@ Costs CostsOf(const Suite& suite, PlayerComponent& player, const Engine::Ref<Inf
 }  // namespace
 
 void Player(Suite& suite) {
-    const ScratchFolder data;
+    const Pilot::ScratchFolder data;
     Engine::Runtime runtime({.assets = BakedAssets(), .data = data.path, .virtualClockMs = kClockMs});
     PlayerComponent& player = *PlayerComponentUtility::GetPlayerComponent(*EnterFarm(runtime));
 
