@@ -15,8 +15,8 @@ public:
 
     bool IsCoolDown() const;
     bool CanTrigger() const;
-    /// Whether its combatant may choose it now. Neither this nor `CanFire` holds while a cast of the combatant runs,
-    /// which would refuse this one.
+    /// Whether its combatant may choose it now. Neither this nor `CanFire` holds while a cast of the combatant runs or
+    /// holds its place, which would refuse this one.
     bool IsVaild() const;
     /// Whether it can go off at the combatant's current target now.
     bool CanFire() const;
