@@ -207,6 +207,18 @@ TEST_F(StatusTest, TheLastHeroRisesThoughItFellInTheMiddleOfACastButFallsForGood
     EXPECT_EQ(won, false);
 }
 
+TEST_F(StatusTest, TheSideOfAHeroThatIsAboutToRiseWinsWhenTheLastOpponentFallsMeanwhile) {
+    Wear(R"({"ID": "Reborn", "ExtendParams": "2500,0.7,3000"})");
+    context->StartBattle();
+    Hurt(monster, hero, 5000);
+    RunFor(500);
+    EXPECT_FALSE(won.has_value());
+
+    Hurt(hero, monster, 5000);
+    RunFor(100);
+    EXPECT_EQ(won, true);
+}
+
 TEST_F(StatusTest, AChildThatOnlyHasTheIdOfAClassIsNotUsedAsThatClass) {
     Engine::Assets::Add("Invisible", Status(R"({"ID": "Invisible"})"));
     Engine::Assets::Add("Swing", Status(R"({"ID": "Swing_Trigger"})"));
