@@ -138,6 +138,11 @@ void CombatEntity::DieIfOutOfHealth() {
 }
 
 void CombatEntity::CallOffCasts() {
+    for (const Ref<Entity>& child : GetTypeChildren<SpellAction>()) {
+        if (auto& cast = static_cast<SpellAction&>(*child); cast.IsWindingUp()) {
+            cast.CallOff();
+        }
+    }
     if (IsSpelling() && CurrentSkillExecution->IsHeld()) {
         Destroy(*CurrentSkillExecution);
     }

@@ -120,9 +120,9 @@ public:
     void ReceiveCure(const CureAction& action);
 
     bool CheckDead() const { return CurrentHealth.Value <= 0; }
-    /// The one road to death. When the health has run out and the combatant is not dead yet, calls off a cast that
-    /// holds its place, publishes `DeadEvent` on it and then tells the context. What runs already runs on, and what
-    /// its death sets off is cast after.
+    /// The one road to death. When the health has run out and the combatant is not dead yet, calls off the casts it
+    /// has not begun (those winding up, and one that holds its place), publishes `DeadEvent` on it and then tells the
+    /// context. What runs already runs on, and what its death sets off is cast after.
     void DieIfOutOfHealth();
 
     // State
