@@ -285,10 +285,15 @@ TEST_F(SkillTest, WhatALeaperSetsOffInTheAirDoesNotTakeThePlaceOfItsLanding) {
     SkillFactory::CreateStatus(hero, Status(R"({"ID": "EarthQuake_Trigger", "ExtendParams": "1"})"));
     SkillAbility& other =
         Teach(R"("Id": 1, "SkillExecutionAsset": "Skills/SkillExecution_1", "AnimationPreSpellTime": 400)");
+    SkillAbility& leap = Teach(R"("Id": 1024, "ExtendParams": "0.6,3")");
     hero.Target = far;
+    RunFor(100);
     const Testing::ExpectedLog log;
+
+    // It waits for what the leaper is winding up; taking off all the same, it keeps that from beginning.
     Spells().SpellWithTargetAwait(other, near);
-    Teach(R"("Id": 1024, "ExtendParams": "0.6,3")").Fire();
+    EXPECT_FALSE(leap.IsVaild());
+    leap.Fire();
 
     // No other skill may be chosen in the air; a peck still lands, but sets off no quake.
     RunFor(300);
@@ -299,7 +304,6 @@ TEST_F(SkillTest, WhatALeaperSetsOffInTheAirDoesNotTakeThePlaceOfItsLanding) {
     const int pecked = Lost(near);
     EXPECT_GT(pecked, 0);
 
-    // What it was winding up at the take-off does not begin in the air either.
     RunFor(400);
     ASSERT_TRUE(hero.IsSpelling());
     EXPECT_EQ(hero.CurrentSkillExecution->SkillAbility().SkillConfig->Id, 1024);

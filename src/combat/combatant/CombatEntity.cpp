@@ -137,6 +137,12 @@ void CombatEntity::DieIfOutOfHealth() {
     }
 }
 
+bool CombatEntity::IsWindingUp() const {
+    return std::ranges::any_of(GetTypeChildren<SpellAction>(), [](const Ref<Entity>& cast) {
+        return static_cast<const SpellAction&>(*cast).IsWindingUp();
+    });
+}
+
 void CombatEntity::CallOffCasts() {
     for (const Ref<Entity>& child : GetTypeChildren<SpellAction>()) {
         if (auto& cast = static_cast<SpellAction&>(*child); cast.IsWindingUp()) {

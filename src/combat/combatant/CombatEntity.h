@@ -130,6 +130,8 @@ public:
     bool IsDie() const { return State == States::Die; }
     bool IsMonster() const { return !IsHero; }
     bool IsSpelling() const { return CurrentSkillExecution != nullptr; }
+    /// Has a cast that is still waiting out its time before it takes effect.
+    bool IsWindingUp() const;
 
     bool Abilityable() const { return IsFreeOf(Combat::ActionControlType::SkillForbid); }
     bool Attackable() const { return IsFreeOf(Combat::ActionControlType::AttackForbid); }
