@@ -150,7 +150,6 @@ struct Textless {
 
 const Textless kTextless[] = {
     {"Number", [](const std::filesystem::path&) { Engine::Prefs::SetInt("farmer", 5); }},
-    {"EmptyText", [](const std::filesystem::path&) { Engine::Prefs::SetString("farmer", ""); }},
     {"Null", [](const std::filesystem::path& file) { Testing::StoreNull(file, "farmer"); }},
 };
 
@@ -172,11 +171,22 @@ TEST_P(TextlessSave, IsKeptAndTheLoginIsRefusedAsForAnUnreadableOne) {
     Quit();
     const Engine::Runtime next({.data = data.path});
     EXPECT_TRUE(Engine::Prefs::HasKey("farmer"));
-    EXPECT_EQ(Engine::Prefs::GetString("farmer", "none"), GetParam().name == std::string("EmptyText") ? "" : "none");
+    EXPECT_EQ(Engine::Prefs::GetString("farmer", "none"), "none");
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, TextlessSave, testing::ValuesIn(kTextless),
                          [](const auto& info) { return info.param.name; });
+
+using EmptySave = GameTest;
+
+TEST_F(EmptySave, IsANewPlayerWhoReachesTheFarm) {
+    Start();
+    Engine::Prefs::SetString("farmer", "");
+    Start();
+    Login("farmer");
+    ASSERT_FALSE(IsAtLogin());
+    EXPECT_EQ(Player()->Player->Heros.size(), 1);
+}
 
 }  // namespace
 }  // namespace Kivo

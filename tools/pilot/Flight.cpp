@@ -1,5 +1,7 @@
 #include "pilot/Flight.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 
@@ -32,6 +34,10 @@ Flight::Flight(const Options& options, std::ostream& output)
         if (level == Log::Level::Error && !firstError_) {
             firstError_ = text;
         }
+        if (logged_.size() == kMostLoggedLines) {
+            logged_.pop_front();
+        }
+        logged_.emplace_back(text);
     });
 }
 
@@ -84,6 +90,13 @@ void Flight::Slide(Vec2 from, Vec2 to, int ticks, int finger) {
     for (int tick = 1; tick <= ticks; ++tick) {
         Touch(TouchPhase::Moved, glm::mix(from, to, static_cast<float>(tick) / static_cast<float>(ticks)), finger);
     }
+}
+
+bool Flight::WasLogged(std::string_view text) {
+    const bool found =
+        std::ranges::any_of(logged_, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    logged_.clear();
+    return found;
 }
 
 void Flight::Print(std::string_view line) {

@@ -54,11 +54,15 @@ bool PlayerComponentSystem::DelGoods(PlayerComponent& self, int id, int num) {
 Earnings PlayerUtility::GetEarnings(const PlayerComponent& self) {
     const Infos::Player& player = *self.Player;
     const int64_t now = TimeHelper::ClientNowSeconds();
-    const int64_t last = player.OnlineReward.LastGetTime != 0 ? player.OnlineReward.LastGetTime : player.CreateTime;
-    const int64_t from = last != 0 ? last : now;
-    const int64_t seconds = std::max<int64_t>(now - from, 0);
     const int64_t cap = GlobalConfigUtility::Setup().MaxCountEarningsTimes * kMinutesPerHour;
     const int64_t room = std::max<int64_t>(cap - player.OnlineReward.CountPeriod, 0);
+    const int64_t last = player.OnlineReward.LastGetTime != 0 ? player.OnlineReward.LastGetTime : player.CreateTime;
+    // A last count ahead of the clock was made while the clock ran ahead, and the time up to it may have been paid.
+    // At most the cap can have been, so a count further ahead is brought back to the cap: a clock set ahead by mistake
+    // and then put right stops the gold for no longer than that.
+    const int64_t latest = now + std::max<int64_t>(cap, 0) * kSecondsPerMinute;
+    const int64_t from = last != 0 ? std::min(last, latest) : now;
+    const int64_t seconds = std::max<int64_t>(now - from, 0);
 
     Earnings earnings;
     earnings.timeMinus = Saturate(std::min(seconds / kSecondsPerMinute, room));

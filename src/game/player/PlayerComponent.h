@@ -53,7 +53,8 @@ Ref<PlayerComponent> PlayerOf(const Entity& entity);
 
 namespace PlayerComponentSystem {
 
-/// Reads the account's save, or makes a new player when there is none. Throws when neither works.
+/// Reads the account's save, or makes a new player when there is none or it is an empty text. Throws when neither
+/// works, and for a save that is no text at all.
 void LoadData(PlayerComponent& self);
 
 /// Writes the record now. A failure is logged and gives false; the previous save stays.

@@ -3,12 +3,14 @@
 #include "config/NumericType.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/fighters/Npc.h"
 #include "game/battle/view/DamageText.h"
 #include "game/battle/view/HealthBar.h"
 #include "game/player/Analytics.h"
 #include "game/player/Goods.h"
+#include "game/player/save/SaveText.h"
 #include "support/ExpectedLog.h"
 #include "support/TestTables.h"
 
@@ -181,6 +183,23 @@ TEST_F(BattleFight, AttributesReachTheCombatantInWorldUnitsWithTheirPercentages)
     EXPECT_EQ(npc.CurrentHealth.Value, 1500);
     EXPECT_FLOAT_EQ(npc.Attributes().AttackPower().Value, 120);
     EXPECT_FLOAT_EQ(npc.Attributes().MoveSpeed().Value, cellsASecond * Map().GridUnitSize.x);
+}
+
+TEST_F(BattleFight, ASpeedBeyondAnyTableIsBroughtIntoRangeAtLoadAndTheFightGoesOn) {
+    const int hero = Enlist({2, 0})->Id;
+    Player()->Player->Heros.at(hero)->Attributes[NumericType::Speed].Value = 3.4e38f;
+    Engine::Prefs::SetString(Player()->Player->Account, SaveText::Write(*Player()->Player));
+    {
+        const Testing::ExpectedLog log;
+        PlayerComponentSystem::LoadData(*Player());
+        EXPECT_EQ(log.warnings.size(), 1);
+    }
+
+    Enter();
+    StartFight();
+    EXPECT_FLOAT_EQ(Fight().GetHero(hero)->Attributes().MoveSpeed().Value, 1e6f * Map().GridUnitSize.x);
+    FightOut();
+    EXPECT_EQ(Player()->Player->MainLine.levelId, 2);
 }
 
 TEST_F(BattleFight, ASummonFightsWithItsOwnRecordOrIsNotAddedAtAll) {
