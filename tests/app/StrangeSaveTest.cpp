@@ -5,7 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/player/Heroes.h"
 #include "game/player/Incubators.h"
-#include "support/StoreReader.h"
+#include "support/OtherProgram.h"
 #include "ui/chicken/info/UIChickenInfo.h"
 
 namespace Kivo {
