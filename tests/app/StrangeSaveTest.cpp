@@ -1,6 +1,7 @@
 #include "app/EnterBattle.h"
 #include "app/ScreenTest.h"
 #include "config/Language.h"
+#include "config/Lookups.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/player/Heroes.h"
@@ -136,6 +137,35 @@ TEST_F(IncubatorEgg, OfAnUnknownKindStaysInItsSlotAndIsSoldNothing) {
     Engine::Time::ShiftDeviceClock(2 * 3600 * 1000);
     RunFor(1100);
     Click(Widget(UIType::UIIncubator, "up", "finishedBtn"));
+    RunFor(300);
+    EXPECT_FALSE(IsOpen(UIType::UIHatchSuc));
+    EXPECT_EQ(held(), before);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(IncubatorEgg, WithNoIdLeftForItsChickenIsSoldNothingAndStays) {
+    PlayerComponentSystem::AddIncubatorEgg(*Player(), EggConfigUtility::GetConfigs().begin()->Id);
+    Infos::Player& player = *Player()->Player;
+    player.AutoNo = INT_MAX;
+    SetGoods(ResouceIDs::YUANBAO, 10'000);
+    const auto held = [&] {
+        const Infos::IncubatorSlot& slot = *player.IncubatorSlots.at(1);
+        return std::tuple(slot.EggID, slot.Speeded, player.IncubatorEggs.size(), player.Heros.size(),
+                          PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::YUANBAO));
+    };
+    const auto before = held();
+    const Testing::ExpectedLog log;
+    Click(Widget(UIType::UIHome, "house"));
+    RunFor(300);
+    Click(Widget(UIType::UIIncubator, "up", "completenowBtn"));
+    ASSERT_FALSE(IsOpen(UIType::UICommonPopUpTips));
+    EXPECT_EQ(Tip(), Language::GetString(LanguageID::NoIdsLeft));
+    RunFor(1600);
+
+    Engine::Time::ShiftDeviceClock(int64_t{EggConfigUtility::GetConfigs().begin()->AutoOpenTime + 60} * 1000);
+    RunFor(1100);
+    Click(Widget(UIType::UIIncubator, "up", "finishedBtn"));
+    EXPECT_EQ(Tip(), Language::GetString(LanguageID::NoIdsLeft));
     RunFor(300);
     EXPECT_FALSE(IsOpen(UIType::UIHatchSuc));
     EXPECT_EQ(held(), before);
