@@ -79,6 +79,21 @@ TEST_F(BattleFight, AWinPaysAndAdvancesAtOnceAndTheNextLevelIsBuiltInPlace) {
     EXPECT_TRUE(Engine::Scenes::FindAll<HealthBar>().empty());
 }
 
+TEST_F(BattleFight, AWinWithNoIncubatorEggIdLeftPaysTheRestAndAdvances) {
+    Enlist({2, 3});
+    Player()->Player->AutoId = INT_MAX;
+    Enter();
+    const int gold = Gold();
+    const Testing::ExpectedLog log;
+    FightOut();
+
+    EXPECT_EQ(Gold() - gold, 110);
+    EXPECT_TRUE(Player()->Player->IncubatorEggs.empty());
+    EXPECT_EQ(Player()->Player->MainLine.levelId, 2);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_EQ(log.warnings.size(), 1);
+}
+
 TEST_F(BattleFight, AWonLevelIsReportedOnceWithWhatThePlayerHoldsAfterThePay) {
     const ReportedProgress platform;
     Enlist({2, 3});
