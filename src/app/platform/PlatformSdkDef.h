@@ -41,7 +41,7 @@ struct PlatformSdkDef {
     /// KIVO_RESULT_EXCEPTION: when set, each check fails with this message in place of an answer.
     std::optional<std::string> ResultException;
     /// KIVO_LATER_RESULT_CODE: a second answer, which follows each answer KIVO_LATER_RESULT_SECONDS later; 0 for none.
-    /// It comes only while that check still stands: not after a logout, nor once a later login was checked.
+    /// It comes only while that check still stands: not after a logout, nor once the user has begun to log in again.
     int LaterResultCode = 0;
     int LaterResultSeconds = 30;  ///< KIVO_LATER_RESULT_SECONDS, from 0 to `kMostLaterSeconds`.
 
