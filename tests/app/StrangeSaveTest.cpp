@@ -115,42 +115,31 @@ TEST_P(StrangeSave, StillReachesAUsableFarmAndKeepsItsRecords) {
 INSTANTIATE_TEST_SUITE_P(Unknown, StrangeSave, testing::ValuesIn(kOddities),
                          [](const auto& info) { return info.param.name; });
 
-using IncubatorEgg = ScreenTest;
+/// An incubator egg that cannot hatch.
+struct Unhatchable {
+    const char* name;
+    void (*apply)(Infos::Player& player);
+    int tip = 0;  ///< What each button tells the player, if anything.
+};
 
-TEST_F(IncubatorEgg, OfAnUnknownKindStaysInItsSlotAndIsSoldNothing) {
-    PlayerComponentSystem::AddIncubatorEgg(*Player(), kUnknown);
-    const Infos::Player& player = *Player()->Player;
-    const auto held = [&] {
-        const Infos::IncubatorSlot& slot = *player.IncubatorSlots.at(1);
-        return std::tuple(slot.EggID, slot.AdTimes, player.IncubatorEggs.size(), player.Heros.size(),
-                          PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::YUANBAO));
-    };
-    const auto before = held();
-    const Testing::ExpectedLog log;
-    Click(Widget(UIType::UIHome, "house"));
-    RunFor(300);
-    Click(Widget(UIType::UIIncubator, "up", "completenowBtn"));
-    RunFor(300);
-    EXPECT_FALSE(IsOpen(UIType::UICommonPopUpTips));
+const Unhatchable kUnhatchable[] = {
+    {"OfAnUnknownKind", [](Infos::Player& player) { player.IncubatorEggs.begin()->second->ConfigId = kUnknown; }},
+    {"WithNoIdLeftForItsChicken", [](Infos::Player& player) { player.AutoNo = INT_MAX; }, LanguageID::NoIdsLeft},
+};
 
-    // Past the hour that such an egg is given, it looks ripe, and still stays.
-    Engine::Time::ShiftDeviceClock(2 * 3600 * 1000);
-    RunFor(1100);
-    Click(Widget(UIType::UIIncubator, "up", "finishedBtn"));
-    RunFor(300);
-    EXPECT_FALSE(IsOpen(UIType::UIHatchSuc));
-    EXPECT_EQ(held(), before);
-    EXPECT_THAT(log.errors, testing::IsEmpty());
-}
+struct IncubatorEgg : ScreenTest, testing::WithParamInterface<Unhatchable> {
+    std::string Told() const { return GetParam().tip != 0 ? Language::GetString(GetParam().tip) : std::string(); }
+    static std::string ShownTip() { return IsOpen(UIType::UITips) ? Tip() : std::string(); }
+};
 
-TEST_F(IncubatorEgg, WithNoIdLeftForItsChickenIsSoldNothingAndStays) {
+TEST_P(IncubatorEgg, StaysInItsSlotAndIsSoldNothing) {
     PlayerComponentSystem::AddIncubatorEgg(*Player(), EggConfigUtility::GetConfigs().begin()->Id);
     Infos::Player& player = *Player()->Player;
-    player.AutoNo = INT_MAX;
+    GetParam().apply(player);
     SetGoods(ResouceIDs::YUANBAO, 10'000);
     const auto held = [&] {
         const Infos::IncubatorSlot& slot = *player.IncubatorSlots.at(1);
-        return std::tuple(slot.EggID, slot.Speeded, player.IncubatorEggs.size(), player.Heros.size(),
+        return std::tuple(slot.EggID, slot.AdTimes, slot.Speeded, player.IncubatorEggs.size(), player.Heros.size(),
                           PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::YUANBAO));
     };
     const auto before = held();
@@ -159,18 +148,22 @@ TEST_F(IncubatorEgg, WithNoIdLeftForItsChickenIsSoldNothingAndStays) {
     RunFor(300);
     Click(Widget(UIType::UIIncubator, "up", "completenowBtn"));
     ASSERT_FALSE(IsOpen(UIType::UICommonPopUpTips));
-    EXPECT_EQ(Tip(), Language::GetString(LanguageID::NoIdsLeft));
+    EXPECT_EQ(ShownTip(), Told());
     RunFor(1600);
 
-    Engine::Time::ShiftDeviceClock(int64_t{EggConfigUtility::GetConfigs().begin()->AutoOpenTime + 60} * 1000);
+    // Past the hour that an egg of an unknown kind is given, it looks ripe, and still stays.
+    Engine::Time::ShiftDeviceClock(2 * 3600 * 1000);
     RunFor(1100);
     Click(Widget(UIType::UIIncubator, "up", "finishedBtn"));
-    EXPECT_EQ(Tip(), Language::GetString(LanguageID::NoIdsLeft));
+    EXPECT_EQ(ShownTip(), Told());
     RunFor(300);
     EXPECT_FALSE(IsOpen(UIType::UIHatchSuc));
     EXPECT_EQ(held(), before);
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Unhatchable, IncubatorEgg, testing::ValuesIn(kUnhatchable),
+                         [](const auto& info) { return info.param.name; });
 
 /// A record that another program stored as no text at all.
 struct Textless {
