@@ -30,14 +30,22 @@ install_packages() {
         cannot_install "${sudo:+sudo or }apt-get install failed" "${missing[@]}"
 }
 
-# cannot_install REASON PACKAGE...: says what to do instead, and stops.
+# cannot_install REASON PACKAGE...: says what to run instead, and stops. A user who is not root asks an administrator
+# for the packages, rather than running this as root: that would leave root's files in build/.
 cannot_install() {
-    local reason=$1
+    local reason=$1 again=$0 who='Run this' sudo= yourself=
     shift
+    [[ $again == */* ]] || again='the same command'
+    if ((EUID != 0)); then
+        who='Ask an administrator of this machine to run this'
+        command -v sudo >/dev/null && sudo='sudo '
+        yourself=' as yourself'
+    fi
     cat >&2 <<EOF
 Kivo needs Debian packages that are missing, and cannot install them: $reason.
-Run this again as root, or ask an administrator of this machine to install them:
-    apt-get install --no-install-recommends $*
+$who:
+    ${sudo}apt-get update && ${sudo}apt-get install --no-install-recommends $*
+Then run $again again$yourself.
 EOF
     exit 1
 }

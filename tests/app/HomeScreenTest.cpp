@@ -61,6 +61,12 @@ TEST_F(HomeScreen, ARefusedMatchCostsNothing) {
     SetGoods(GOLD, IncubationCostConfigUtility::GetCost(1) - 1);
     EXPECT_EQ(refusal(), Language::GetString(LanguageID::GoldNotEnough));
 
+    // A save that holds the largest id leaves none for an egg.
+    SetGoods(GOLD, IncubationCostConfigUtility::GetCost(1));
+    Player()->Player->AutoNo = INT_MAX;
+    EXPECT_EQ(refusal(), Language::GetString(LanguageID::NoIdsLeft));
+    EXPECT_TRUE(Player()->Player->Eggs.empty());
+
     Chicken().state = UnitState::Drag;
     EXPECT_EQ(refusal(), Language::GetString(LanguageID::NotMatchIdleChicken));
 }

@@ -6,6 +6,7 @@
 #include "app/platform/PlatformSdkDef.h"
 #include "config/Lookups.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/player/Progress.h"
@@ -55,9 +56,22 @@ private:
     std::vector<const char*> names_;
 };
 
+/// Sets the size of the screen, for as long as it lives.
+struct ScreenSize {
+    ScreenSize(int width, int height) { Engine::Screen::SetSize(width, height); }
+    ~ScreenSize() { Engine::Screen::SetSize(Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight); }
+    ScreenSize(const ScreenSize&) = delete;
+    ScreenSize& operator=(const ScreenSize&) = delete;
+};
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+Engine::Rect ScreenRectOf(const Ref<Scene>& scene, std::string_view screen, std::string_view key) {
+    const Ref<UI> ui = UIHelper::Get(scene, screen);
+    return Engine::KeysOf(*ui->RootObject).Require(key)->GetComponent<Engine::RectTransform>()->ScreenRect();
 }
 
 TEST_F(AccountLogin, TheStoresOwnKeysAreNoAccountNames) {
@@ -95,13 +109,9 @@ TEST_F(AccountLogin, ARefusalsTipLeavesTheFormClear) {
     ASSERT_TRUE(IsAtLogin());
     ASSERT_TRUE(ZoneTip());
 
-    const auto rectOf = [](std::string_view screen, std::string_view key) {
-        const Ref<UI> ui = UIHelper::Get(ZoneScene(), screen);
-        return Engine::KeysOf(*ui->RootObject).Require(key)->GetComponent<Engine::RectTransform>()->ScreenRect();
-    };
-    const Engine::Rect tip = rectOf(UIType::UITips, "Toast");
+    const Engine::Rect tip = ScreenRectOf(ZoneScene(), UIType::UITips, "Toast");
     for (const std::string_view key : {"Account", "Password", "LoginBtn"}) {
-        EXPECT_TRUE(tip.Intersection(rectOf(UIType::UILogin, key)).IsEmpty()) << key;
+        EXPECT_TRUE(tip.Intersection(ScreenRectOf(ZoneScene(), UIType::UILogin, key)).IsEmpty()) << key;
     }
 }
 
@@ -178,6 +188,22 @@ TEST_F(PlatformLogin, ALoginDuringTheTipOfARefusalIsNotLoggedOutByIt) {
     EXPECT_FALSE(IsAtLogin());
 }
 
+TEST_F(PlatformLogin, ALongRefusalsTipStaysOnTheScreenAndClearOfTheButton) {
+    std::string description;
+    while (description.size() < 1500) {
+        description += "现在不是游戏时间，先休息一下吧。Time for bed. ";
+    }
+    const PlatformSettings night{{"KIVO_RESULT_CODE", "1030"}, {"KIVO_RESULT_DESCRIPTION", description.c_str()}};
+    for (const int height : {1170, 960}) {
+        const ScreenSize screen(540, height);
+        StartLoggedIn();
+        ASSERT_TRUE(ZoneTip()) << height;
+        const Engine::Rect tip = ScreenRectOf(ZoneScene(), UIType::UITips, "Toast");
+        EXPECT_EQ(tip.Intersection({Vec2(0), Vec2(540, height)}), tip) << height;
+        EXPECT_TRUE(tip.Intersection(ScreenRectOf(ZoneScene(), UIType::UILogin, "LoginPlatform")).IsEmpty()) << height;
+    }
+}
+
 TEST_F(PlatformLogin, AKnownRefusalLogsOutButLeavesTheFarmOpen) {
     using namespace AntiAddictionCode;
     for (const int code : {Logout, SwitchAccount, RealNameStop, NightStrict, OpenAlertTip, 7}) {
@@ -220,6 +246,39 @@ TEST(PlatformSdkDef, TheStandInsAnswersAreReadInTurnAndAWrongOneIsNamed) {
     const PlatformSettings settings{{"KIVO_RESULT_DESCRIPTION", ""}};
     PlatformSdkDef::Read(true);
     EXPECT_EQ(PlatformSdkDef::Current().ResultDescription, "");
+}
+
+TEST(PlatformSdkDef, ANumberOutOfItsRangeIsRefusedWithTheRange) {
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* range;  ///< Null when the value is taken.
+    };
+    const Case cases[] = {
+        {"KIVO_AGE_LIMIT", "-5", "from -1 to 2147483647"},
+        {"KIVO_AGE_LIMIT", "-1", nullptr},
+        {"KIVO_REMAIN_TIME", "1000000000000", "from -2147483648 to 2147483647"},
+        {"KIVO_REMAIN_TIME", "-30", nullptr},
+        {"KIVO_LATER_RESULT_SECONDS", "2147484", "from 0 to 2147483"},
+        {"KIVO_LATER_RESULT_SECONDS", "-1", "from 0 to 2147483"},
+        {"KIVO_LATER_RESULT_SECONDS", "2147483", nullptr},
+        {"KIVO_RESULT_CODE", "1030,5000000000", "from -2147483648 to 2147483647"},
+    };
+    for (const auto& [name, value, range] : cases) {
+        const PlatformSettings settings{{name, value}};
+        if (range) {
+            EXPECT_THAT([] { PlatformSdkDef::Read(true); },
+                        testing::ThrowsMessage<std::invalid_argument>(
+                            HasSubstr(fmt::format("{}: expected a whole number {}, not", name, range))))
+                << name << '=' << value;
+        } else {
+            EXPECT_NO_THROW(PlatformSdkDef::Read(true)) << name << '=' << value;
+        }
+    }
+    const PlatformSettings settings{{"KIVO_LATER_RESULT_SECONDS", "2147483"}, {"KIVO_AGE_LIMIT", "-1"}};
+    PlatformSdkDef::Read(true);
+    EXPECT_EQ(PlatformSdkDef::Current().LaterResultSeconds, 2'147'483);
+    EXPECT_EQ(PlatformSdkDef::Current().AgeLimit, -1);
 }
 
 TEST_F(PlatformLogin, AnalyticsAreLoggedAndTheirFailureStopsNothing) {

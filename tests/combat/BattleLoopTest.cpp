@@ -130,6 +130,107 @@ TEST_F(BattleLoopTest, ThoseWhoStopInsideEachOtherPartAtOnceAndAllStayInReach) {
     }
 }
 
+TEST_F(BattleLoopTest, TwoWhoStandOnOneSpotPartNoFasterThanEitherWalks) {
+    // One that cannot walk cannot make room either, so the other makes all of it.
+    struct Case {
+        float speed;
+        float otherSpeed;
+        int partedWithinTicks;
+    };
+    for (const auto& [speed, otherSpeed, partedWithinTicks] :
+         {Case{3, 3, kPartingTicks}, {3, 2, kPartingTicks}, {3, 0, Time::kTicksPerSecond / 2}, {0.3f, 0.3f, 0}}) {
+        NextFight();
+        const std::array pair{&AddHero({.position = {0, 0, 0}, .speed = speed, .idle = true}),
+                              &AddHero({.position = {0, 0, 0.02f}, .speed = otherSpeed, .idle = true})};
+        const float apart = ModelRadius(*pair[0]) + ModelRadius(*pair[1]);
+
+        int parted = 0;
+        for (int tick = 1; tick <= Time::kTicksPerSecond && parted == 0; ++tick) {
+            const std::array before{pair[0]->ModelPosition(), pair[1]->ModelPosition()};
+            Tick();
+            for (size_t i = 0; i < pair.size(); ++i) {
+                const float walked = pair[i]->Attributes().MoveSpeed().Value * Time::DeltaTime();
+                ASSERT_LE(glm::distance(before[i], pair[i]->ModelPosition()), walked * 1.001f)
+                    << "at " << speed << " and " << otherSpeed << " m/s, tick " << tick;
+            }
+            const float gap = glm::distance(pair[0]->ModelPosition(), pair[1]->ModelPosition()) - apart;
+            parted = gap > -kStandingOverlap * ModelRadius(*pair[0]) ? tick : 0;
+        }
+        if (partedWithinTicks > 0) {
+            EXPECT_GT(parted, 0) << speed << " and " << otherSpeed << " m/s";
+            EXPECT_LE(parted, partedWithinTicks) << speed << " and " << otherSpeed << " m/s";
+        }
+    }
+}
+
+TEST_F(BattleLoopTest, OneThatAStatusHoldsStillMakesNoRoomButIsStillPushed) {
+    // Two 0.3 m apart; the left one may be pushed to the left, from the right, by 1.5 m.
+    struct Case {
+        const char* name;
+        bool rightIsHeld;
+        bool pushed;
+        float leftMoves;
+        float rightMoves;  ///< Negative: until the two stand clear of each other.
+    };
+    const auto freeze = Status(R"({"ID": "Freeze", "ActionControlType": ["MoveForbid"]})");
+    for (const auto& [name, rightIsHeld, pushed, leftMoves, rightMoves] : {
+             Case{"both held", true, false, 0, 0},
+             {"beside one that is held", false, false, 0, -1},
+             {"both held, one pushed", true, true, 1.5f, 0},
+         }) {
+        NextFight();
+        CombatEntity& left = AddHero({.position = {0, 0, 0}, .idle = true});
+        CombatEntity& right = AddHero({.position = {0.3f, 0, 0}, .idle = true});
+        const CombatEntity& pusher = AddMonster({.position = {2, 0, 0}, .idle = true});
+        Give(left, left, freeze, 5000);
+        if (rightIsHeld) {
+            Give(right, right, freeze, 5000);
+        }
+        context->StartBattle();
+        if (pushed) {
+            pusher.KnockbackActionAbility->Push({left}, 1.5f, 0.3f);
+        }
+
+        RunFor(1000);
+        EXPECT_NEAR(-left.ModelPosition().x, leftMoves, 0.1f) << name;
+        const float clear = ModelRadius(left) + ModelRadius(right) - 0.3f - leftMoves;
+        EXPECT_NEAR(right.ModelPosition().x - 0.3f, rightMoves < 0 ? clear : rightMoves, 0.02f) << name;
+    }
+}
+
+TEST_F(BattleLoopTest, AWalkerGoesRoundThoseWhoStandInItsWayAndPressesIntoNoneOfThem) {
+    // Its target stands behind a row of its friends: a pair with a gap narrower than a body, or a wall of four.
+    struct Case {
+        const char* name;
+        std::vector<float> row;  ///< Where the friends stand, across its way.
+    };
+    for (const auto& [name, row] :
+         {Case{"a narrow gap", {-0.69f, 0.69f}}, {"a wall", {-1.65f, -0.55f, 0.55f, 1.65f}}}) {
+        NextFight();
+        CombatEntity& walker = AddMonster({.position = {0.1f, 0, 3}});
+        std::vector<const CombatEntity*> friends;
+        for (const float x : row) {
+            friends.push_back(&AddMonster({.position = {x, 0, 0}, .idle = true}));
+        }
+        const CombatEntity& target = AddHero({.position = {0, 0, -3}, .health = 1e7f, .idle = true});
+        context->StartBattle();
+
+        float deepest = 0;
+        bool reached = false;
+        for (int tick = 0; tick < 6 * Time::kTicksPerSecond && !reached; ++tick) {
+            Tick();
+            for (const CombatEntity* other : friends) {
+                const float width = 2 * other->Radius();
+                const float overlap = width - glm::distance(walker.ModelPosition(), other->ModelPosition());
+                deepest = tick >= Time::kTicksPerSecond ? std::max(deepest, overlap / width) : deepest;
+            }
+            reached = walker.Target == &target && walker.IsTargetInRange();
+        }
+        EXPECT_TRUE(reached) << name;
+        EXPECT_LE(deepest, 0.25f) << name;
+    }
+}
+
 TEST_F(BattleLoopTest, APushedFighterGoesStraightPastThoseWhoStandAndNobodyMakesRoomWithIt) {
     CombatEntity& pusher = AddMonster({.position = {0, 0, -2}, .idle = true});
     CombatEntity& pushed = AddHero({.position = {0, 0, 0}, .idle = true});

@@ -129,7 +129,7 @@ CombatEntity& FightTest::Seat(bool isHero, const Build& build) {
     attributes.CriticalProbability().SetBase(build.critical);
     attributes.AttackRange().SetBase((build.ranged ? 4 : 1) * kCell);
     attributes.AttackSpeed().SetBase(1100);
-    attributes.MoveSpeed().SetBase(2 * kCell);
+    attributes.MoveSpeed().SetBase(build.speed);
     unit.RefillHealth();
 
     CombatantSetup::RegisterReactions(unit);

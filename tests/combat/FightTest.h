@@ -15,6 +15,7 @@ struct Build {
     float health = 1000;
     float critical = 0;
     bool ranged = false;
+    float speed = 3;    ///< Metres a second: two cells.
     bool idle = false;  ///< Stands where it is and decides nothing, until something sends it back to `Idle`.
     std::vector<int> skills;
 };

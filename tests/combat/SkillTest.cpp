@@ -1,5 +1,6 @@
 #include "FightTest.h"
 #include "combat/ability/HomingTasks.h"
+#include "combat/action/AttackAction.h"
 #include "combat/movement/Knockback.h"
 #include "combat/skill/SkillSearchTarget.h"
 #include "combat/skill/SpellAction.h"
@@ -276,6 +277,56 @@ TEST_F(SkillTest, ALeapArcsOverTheFieldAndLandsBesideItsTarget) {
     EXPECT_EQ(hero.Position.y, 0);
     EXPECT_NEAR(hero.Position.z, 6.03f - 2 * hero.Radius(), 1e-3);
     EXPECT_EQ(Lost(near), 0);
+}
+
+TEST_F(SkillTest, WhatALeaperSetsOffInTheAirDoesNotTakeThePlaceOfItsLanding) {
+    AddTimeline("FixedPosition");
+    Engine::Assets::Add("Skills/SkillExecution_1024", Engine::Assets::LoadAny("Skills/SkillExecution_1"));
+    SkillFactory::CreateStatus(hero, Status(R"({"ID": "EarthQuake_Trigger", "ExtendParams": "1"})"));
+    SkillAbility& other =
+        Teach(R"("Id": 1, "SkillExecutionAsset": "Skills/SkillExecution_1", "AnimationPreSpellTime": 400)");
+    SkillAbility& leap = Teach(R"("Id": 1024, "ExtendParams": "0.6,3")");
+    hero.Target = far;
+    RunFor(100);
+    const Testing::ExpectedLog log;
+
+    // It waits for what the leaper is winding up; taking off all the same, it keeps that from beginning.
+    Spells().SpellWithTargetAwait(other, near);
+    EXPECT_FALSE(leap.IsVaild());
+    leap.Fire();
+
+    // No other skill may be chosen in the air; a peck still lands, but sets off no quake.
+    RunFor(300);
+    EXPECT_FALSE(other.IsVaild());
+    const Ref<AttackAction> peck = hero.AttackActionAbility->CreateAction();
+    peck->Target = near;
+    peck->ApplyAttack();
+    const int pecked = Lost(near);
+    EXPECT_GT(pecked, 0);
+
+    RunFor(400);
+    ASSERT_TRUE(hero.IsSpelling());
+    EXPECT_EQ(hero.CurrentSkillExecution->SkillAbility().SkillConfig->Id, 1024);
+    RunFor(1500);
+    EXPECT_EQ(Lost(far), 10);
+    EXPECT_EQ(Lost(near), pecked);
+    EXPECT_TRUE(other.IsVaild());
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"CurrentSkillExecution is not null."});
+}
+
+TEST_F(SkillTest, ALeaperThatFallsInTheAirNeitherLandsNorFightsOn) {
+    AddTimeline("FixedPosition");
+    Engine::Assets::Add("Skills/SkillExecution_1024", Engine::Assets::LoadAny("Skills/SkillExecution_1"));
+    hero.Target = far;
+    Teach(R"("Id": 1024, "ExtendParams": "0.6,3")").Fire();
+    context->StartBattle();
+
+    RunFor(300);
+    Hurt(near, hero, 5000);
+    Tick(1);
+    EXPECT_EQ(won, false);
+    RunFor(1500);
+    EXPECT_EQ(Lost(far), 0);
 }
 
 TEST_F(SkillTest, APushGoesStraightAwayAtItsPaceAndStopsAtTheEdgeOfTheField) {

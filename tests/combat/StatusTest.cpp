@@ -21,6 +21,16 @@ protected:
 
     void Wear(std::string_view json) { SkillFactory::CreateStatus(hero, Status(json)); }
 
+    /// A cast at a point that winds up for 0.3 s and then hurts every enemy there by 10.
+    static SkillAbility& TeachBlast(CombatEntity& caster) {
+        Engine::Assets::Add("Skills/SkillExecution_1", ReadTemplate(R"({"Timeline": {"duration": 1}, "children": [
+            {"ColliderSpawnEmitter": {"time": 0.1, "ColliderName": "it", "ColliderType": "FixedPosition", "ExistTime": 0.05}},
+            {"name": "it", "active": false, "SphereCollider": {"isTrigger": true, "radius": 1}}]})"));
+        return *SkillFactory::CreateSkill(caster, Skill(R"({"Id": 1, "SkillSpellType": "Passive",
+            "AffectTargetType": "EnemyTeam", "SkillExecutionAsset": "Skills/SkillExecution_1", "AnimationPreSpellTime": 300,
+            "Effects": [{"DamageEffect": {"DamageValueFormula": "10"}}]})"));
+    }
+
     CombatEntity& hero = AddHero({.idle = true});
     CombatEntity& monster = AddMonster({.position = {0, 0, 6}, .attack = 10, .idle = true});
 };
@@ -205,6 +215,45 @@ TEST_F(StatusTest, TheLastHeroRisesThoughItFellInTheMiddleOfACastButFallsForGood
     EXPECT_FALSE(won.has_value());
     RunFor(200);
     EXPECT_EQ(won, false);
+}
+
+TEST_F(StatusTest, WhoFallsWhileWindingUpACastCastsNothingAndRisesFromItsTombstoneIfItHasARebirth) {
+    Wear(R"({"ID": "Reborn", "ExtendParams": "2500,0.7,3000"})");
+    CombatEntity& plain = AddHero({.position = {1.5f, 0, 0}, .idle = true});
+    context->StartBattle();
+    const Testing::ExpectedLog log;
+
+    for (CombatEntity* caster : {&hero, &plain}) {
+        caster->GetComponent<SpellComponent>()->SpellWithPointAwait(TeachBlast(*caster), monster.Position);
+    }
+    RunFor(100);
+    Hurt(monster, hero, 5000);
+    Hurt(monster, plain, 5000);
+
+    RunFor(1000);
+    EXPECT_EQ(Lost(monster), 0);
+    ASSERT_TRUE(hero.IsSpelling());
+    EXPECT_EQ(hero.CurrentSkillExecution->GetAbility<SkillAbility>()->SkillConfig->Id, kTombstoneSkill);
+    EXPECT_FALSE(plain.IsSpelling());
+    EXPECT_TRUE(plain.GetTypeChildren<SkillExecution>().empty());
+
+    RunFor(1600);
+    EXPECT_FALSE(hero.IsDie());
+    EXPECT_FALSE(won.has_value());
+    EXPECT_EQ(Lost(monster), 0);
+    EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(StatusTest, TheSideOfAHeroThatIsAboutToRiseWinsWhenTheLastOpponentFallsMeanwhile) {
+    Wear(R"({"ID": "Reborn", "ExtendParams": "2500,0.7,3000"})");
+    context->StartBattle();
+    Hurt(monster, hero, 5000);
+    RunFor(500);
+    EXPECT_FALSE(won.has_value());
+
+    Hurt(hero, monster, 5000);
+    RunFor(100);
+    EXPECT_EQ(won, true);
 }
 
 TEST_F(StatusTest, AChildThatOnlyHasTheIdOfAClassIsNotUsedAsThatClass) {

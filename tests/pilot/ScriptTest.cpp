@@ -85,6 +85,13 @@ TEST_F(Script, WaitingRunsTicksAndSkippingMovesOnlyTheClock) {
     EXPECT_EQ(Time::DeviceClockMs() - start, -57'000);
 }
 
+TEST_F(Script, ALogLineIsLookedForAmongThoseSinceTheLastLook) {
+    OnClick(KeysOf(Canvas::OnScreen().at(0)->Owner()).Require("ok"), [] { Log::Info("the hen says: cluck"); });
+    EXPECT_EQ(Run("tap UIKit/ok\nexpect-log says: cluck"), "");
+    EXPECT_THAT(Run("expect-log says: cluck"), HasSubstr("no such line was logged"));
+    EXPECT_THAT(Run("expect-log"), HasSubstr("expected a TEXT"));
+}
+
 TEST_F(Script, ALoggedErrorEndsTheRun) {
     OnClick(KeysOf(Canvas::OnScreen().at(0)->Owner()).Require("ok"), [] { throw std::runtime_error("cracked egg"); });
     EXPECT_THAT(Run("tap UIKit/ok\nprint screens"), testing::EndsWith("an error was logged: cracked egg"));

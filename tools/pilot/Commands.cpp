@@ -133,6 +133,16 @@ void ExpectFight(Flight& /*flight*/, Arguments& arguments) {
     }
 }
 
+void ExpectLog(Flight& flight, Arguments& arguments) {
+    const std::string text = arguments.Rest();
+    if (text.empty()) {
+        throw std::runtime_error("expected a TEXT");
+    }
+    if (!flight.WasLogged(text)) {
+        throw std::runtime_error("no such line was logged");
+    }
+}
+
 void Shot(Flight& /*flight*/, Arguments& arguments) {
     const std::filesystem::path file = arguments.Word("FILE");
     const Bitmap picture = Rendering::Screenshot();
@@ -209,6 +219,7 @@ void RunCommand(Flight& flight, std::string_view name, Arguments& arguments) {
             {"await-unit", AwaitUnit},
             {"expect", Expect},
             {"expect-fight", ExpectFight},
+            {"expect-log", ExpectLog},
             {"print", Print},
             {"shot", Shot},
             {"monkey", Monkey},

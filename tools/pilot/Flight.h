@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/Prefs.h"
 #include "pilot/Options.h"
 
 namespace Pilot {
@@ -40,17 +42,23 @@ public:
     /// Writes one line of the script's output.
     void Print(std::string_view line);
 
+    /// Whether one of the lines logged since the last call holds `text`. Only the latest lines are kept.
+    bool WasLogged(std::string_view text);
+
     /// From 0 to below `count`. The game's own draws are not disturbed.
     int Draw(int count) { return static_cast<int>(random_() % static_cast<uint64_t>(count)); }
 
 private:
     static constexpr int kTapMs = 50;
+    static constexpr size_t kMostLoggedLines = 10'000;
 
     std::ostream& output_;
     bool keepGoing_;
     std::mt19937_64 random_;
     std::optional<std::string> firstError_;
+    std::deque<std::string> logged_;
     Engine::Log::Watcher previousWatcher_;
+    Engine::Prefs::WriteWatcher previousWriteWatcher_;
     std::optional<Engine::Window> window_;
     std::optional<Engine::Runtime> runtime_;
 };

@@ -26,19 +26,22 @@ void OnLogin(UILoginComponent& self) {
     LoginHelper::Login(*self.DomainScene(), account, self.password->GetText()).Coroutine();
 }
 
+/// While the platform asks the user on a screen of its own, that screen stands for the indicator, which would
+/// otherwise show around it.
 void ShowWorking(UILoginComponent& self, bool working) {
-    self.working->SetActive(working);
+    const Weak<PlatformSdkComponent>& session = PlatformSdkComponent::Instance;
+    self.working->SetActive(working && !(session && session->AsksTheUser));
     self.loginPlatform->SetActive(!working);
 }
 
 void OnLoginPlatform(UILoginComponent& self) {
-    ShowWorking(self, true);
     LoginHelper::LoginPlatform(*self.DomainScene(), /*autoLogin=*/false);
+    ShowWorking(self, true);
 }
 
 void AutoLogin(UILoginComponent& self) {
-    ShowWorking(self, true);
     LoginHelper::LoginPlatform(*self.DomainScene(), /*autoLogin=*/true);
+    ShowWorking(self, true);
 }
 
 void HideTheGame(UILoginComponent& self) {

@@ -87,6 +87,8 @@ DromTask<std::optional<PlatformSdk::AccessToken>> LocalPlatformSdk::GetAccessTok
 }
 
 DromTask<std::optional<PlatformSdk::AccessToken>> LocalPlatformSdk::Login() {
+    // A user who logs in again is done with the check of the session before, whether they agree or decline.
+    isChecked_ = false;
     if (!co_await AskToAuthorize()) {
         throw Failure(kDeclinedCode, "the user declined");
     }
@@ -131,7 +133,7 @@ DromVoid LocalPlatformSdk::AnswerAntiAddiction(std::string openId, int check) {
         co_return;
     }
     co_await TimerComponent::Instance->WaitAsync(Milliseconds(static_cast<float>(settings.LaterResultSeconds)));
-    // Only while this check still stands: neither logged out nor replaced by another.
+    // Only while this check still stands: neither logged out, nor replaced by another, nor left for a new login.
     if (isChecked_ && check == checks_) {
         antiAddiction_.onResult({settings.LaterResultCode, ExtrasOf(settings.LaterResultCode)});
     }

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "framework/screen/UICommonPopUpTips.h"
+#include "framework/timer/TimerComponent.h"
 #include "view/popups/Tips.h"
 
 namespace Kivo {
@@ -103,7 +104,10 @@ DromTask<bool> CheckSession(PlatformSdkComponent& self) {
 }
 
 DromTask<bool> LoginSDK(PlatformSdkComponent& self) {
-    return Ask(self, "LoginSDK", &PlatformSdk::Login, &PlatformSdkComponent::Token);
+    self.AsksTheUser = true;
+    const bool loggedIn = co_await Ask(self, "LoginSDK", &PlatformSdk::Login, &PlatformSdkComponent::Token);
+    self.AsksTheUser = false;
+    co_return loggedIn;
 }
 
 DromTask<bool> FetchInfo(PlatformSdkComponent& self) {
@@ -272,6 +276,18 @@ struct PlatformSdkComponentSystemDestroySystem final : DestroySystem<PlatformSdk
     }
 };
 
+/// The player may have logged in again while the tip of a refusal showed. While that login is under way, a logout
+/// would end it too; once it has succeeded, the session is no longer the one refused. One that failed, or that the
+/// player declined, leaves the refused session to be logged out.
+DromTask<bool> IsStillToLogOut(PlatformSdkComponent& self, int refusedLogin) {
+    while (self.Logins != refusedLogin && IsWorking(self)) {
+        if (!co_await TimerComponent::Instance->WaitFrameAsync() || self.IsDisposed()) {
+            co_return false;
+        }
+    }
+    co_return self.Logins == refusedLogin || self.Status != PlatformSdkStatus::Success;
+}
+
 struct OnSdkAntiAddiction_Tips final : AEvent<EventType::OnSdkAntiAddiction> {
     DromTask<> Run(EventType::OnSdkAntiAddiction event) {
         Note(fmt::format("OnSdkAntiAddiction_Tips: code:{}, tips:{}", event.AntiCode, event.AntiTips));
@@ -283,8 +299,7 @@ struct OnSdkAntiAddiction_Tips final : AEvent<EventType::OnSdkAntiAddiction> {
                 if (!event.AntiTips.empty()) {
                     co_await TipsHelper::CreateTips(event.ZoneScene, event.AntiTips);
                 }
-                // The player may have logged in again while the tip showed: that session is not the one refused.
-                if (!session || session->Logins != refusedLogin) {
+                if (!session || !co_await IsStillToLogOut(*session, refusedLogin)) {
                     co_return;
                 }
                 [[fallthrough]];

@@ -30,7 +30,8 @@ struct PlatformSdkComponent final : Entity, Analytics, IAwake<>, IUpdate, IDestr
 
     Ref<PlatformSdk> Sdk;
     PlatformSdkStatus Status = PlatformSdkStatus::Idle;
-    int Logins = 0;  ///< The logins started so far; each later one replaces the session of those before.
+    int Logins = 0;            ///< The logins started so far; each later one replaces the session of those before.
+    bool AsksTheUser = false;  ///< The platform shows its own screens, which ask the user to log in.
     Weak<Scene> ZoneScene;
     std::optional<PlatformSdk::AccessToken> Token;
     std::optional<PlatformSdk::Profile> UserProfile;

@@ -8,10 +8,6 @@
 namespace Fraymo::Combat {
 namespace {
 
-bool IsAliveInSeat(const Seats::value_type& seat) {
-    return !seat.second->IsDie();
-}
-
 bool IsAboutToRise(const CombatEntity& combatant) {
     for (const std::string_view id : {StatusAbilityType::Reborn, StatusAbilityType::InfiniteReborn}) {
         if (const auto rebirth = combatant.FindStatus<StatusReborn>(id); rebirth && rebirth->IsAboutToRise()) {
@@ -21,8 +17,12 @@ bool IsAboutToRise(const CombatEntity& combatant) {
     return false;
 }
 
+bool IsAliveInSeat(const Seats::value_type& seat) {
+    return !seat.second->IsDie() || IsAboutToRise(*seat.second);
+}
+
 bool IsFighting(const Seats::value_type& seat) {
-    return IsAliveInSeat(seat) || seat.second->IsSpelling() || IsAboutToRise(*seat.second);
+    return IsAliveInSeat(seat) || seat.second->IsSpelling();
 }
 
 int Count(const Seats& seats, bool (*counts)(const Seats::value_type&)) {

@@ -40,6 +40,7 @@ public:
     int HeroCount() const;
     int MonsterCount() const;
 
+    /// Those alive, counting one that lies under a tombstone it will rise from: who is left decides the winner.
     int HeroAliveCount() const;
     int MonsterAliveCount() const;
 

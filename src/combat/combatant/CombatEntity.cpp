@@ -19,6 +19,7 @@
 #include "combat/movement/ReadyAttackComponent.h"
 #include "combat/movement/Rush.h"
 #include "combat/skill/SkillAbility.h"
+#include "combat/skill/SkillExecution.h"
 #include "combat/skill/SpellAction.h"
 #include "combat/status/StatusAbility.h"
 #include "framework/Game.h"
@@ -130,8 +131,26 @@ void CombatEntity::DieIfOutOfHealth() {
     if (CheckDead() && !IsDie()) {
         // Dead before anyone reacts, so that a reaction cannot kill it a second time.
         State = States::Die;
+        CallOffCasts();
         Publish(DeadEvent{});
         CombatContext::Instance->OnCombatEntityDead(*this);
+    }
+}
+
+bool CombatEntity::IsWindingUp() const {
+    return std::ranges::any_of(GetTypeChildren<SpellAction>(), [](const Ref<Entity>& cast) {
+        return static_cast<const SpellAction&>(*cast).IsWindingUp();
+    });
+}
+
+void CombatEntity::CallOffCasts() {
+    for (const Ref<Entity>& child : GetTypeChildren<SpellAction>()) {
+        if (auto& cast = static_cast<SpellAction&>(*child); cast.IsWindingUp()) {
+            cast.CallOff();
+        }
+    }
+    if (IsSpelling() && CurrentSkillExecution->IsHeld()) {
+        Destroy(*CurrentSkillExecution);
     }
 }
 

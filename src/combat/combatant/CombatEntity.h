@@ -120,8 +120,9 @@ public:
     void ReceiveCure(const CureAction& action);
 
     bool CheckDead() const { return CurrentHealth.Value <= 0; }
-    /// The one road to death. When the health has run out and the combatant is not dead yet, publishes `DeadEvent` on
-    /// it and then tells the context.
+    /// The one road to death. When the health has run out and the combatant is not dead yet, calls off the casts it
+    /// has not begun (those winding up, and one that holds its place), publishes `DeadEvent` on it and then tells the
+    /// context. What runs already runs on, and what its death sets off is cast after.
     void DieIfOutOfHealth();
 
     // State
@@ -129,6 +130,8 @@ public:
     bool IsDie() const { return State == States::Die; }
     bool IsMonster() const { return !IsHero; }
     bool IsSpelling() const { return CurrentSkillExecution != nullptr; }
+    /// Has a cast that is still waiting out its time before it takes effect.
+    bool IsWindingUp() const;
 
     bool Abilityable() const { return IsFreeOf(Combat::ActionControlType::SkillForbid); }
     bool Attackable() const { return IsFreeOf(Combat::ActionControlType::AttackForbid); }
@@ -234,6 +237,7 @@ private:
 
     void OnSkillAdd(SkillAbility& skill);
     void OnStatusAdd(StatusAbility& status);
+    void CallOffCasts();
     bool IsFreeOf(Combat::ActionControlType control) const { return !IsDie() && !Has(ActionControlType, control); }
 
     std::map<UnitAttachType, UnitAttachTypeData> attachs_;

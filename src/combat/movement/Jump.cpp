@@ -4,6 +4,7 @@
 #include "combat/combatant/CombatContext.h"
 #include "combat/core/NumberText.h"
 #include "combat/skill/SkillAbility.h"
+#include "combat/skill/SkillExecution.h"
 #include "combat/skill/SpellComponent.h"
 
 namespace Fraymo::Combat {
@@ -35,6 +36,7 @@ void JumpComponent::Begin(const JumpAction& action) {
     const Vec3 ground = CombatContext::Instance->Arena->OnGround(landing);
     Launch({.to = ground, .seconds = action.Duration, .height = action.Height}).SetEase(Engine::Ease::InOutQuint);
     unit.GetComponent<AnimationComponent>()->Fly(true);
+    HoldLanding();
 }
 
 void JumpComponent::Update() {
@@ -52,11 +54,27 @@ void JumpComponent::Update() {
 void JumpComponent::End() {
     CombatEntity& unit = *OwnerEntity();
     Land();
+    LetGoOfLanding();
     if (!IsAlive(target_)) {
         unit.Idle();
     } else if (!unit.IsDie() && ability_) {
         unit.GetComponent<SpellComponent>()->SpellWithPoint(*ability_, unit.ModelPosition());
     }
+}
+
+void JumpComponent::HoldLanding() {
+    LetGoOfLanding();
+    if (ability_ && !OwnerEntity()->IsSpelling()) {
+        landingPlace_ = ability_->CreateExecution();
+        landingPlace_->Hold();
+    }
+}
+
+void JumpComponent::LetGoOfLanding() {
+    if (landingPlace_ && !landingPlace_->IsDisposed()) {
+        landingPlace_->EndExecute();
+    }
+    landingPlace_ = nullptr;
 }
 
 }  // namespace Fraymo::Combat

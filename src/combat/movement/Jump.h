@@ -25,9 +25,13 @@ public:
 
 private:
     void End();
+    /// The landing is the leap's own cast: nothing the jumper sets off in the air may take its place.
+    void HoldLanding();
+    void LetGoOfLanding();
 
     Weak<SkillAbility> ability_;
     Weak<CombatEntity> target_;
+    Weak<SkillExecution> landingPlace_;
     float triggerDistance_ = 0;
 };
 

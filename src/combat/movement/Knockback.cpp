@@ -1,6 +1,7 @@
 #include "combat/movement/Knockback.h"
 
 #include "combat/combatant/CombatContext.h"
+#include "combat/movement/MoveComponent.h"
 #include "combat/skill/SkillSearchTarget.h"
 
 namespace Fraymo::Combat {
@@ -47,6 +48,9 @@ void KnockbackActionAbility::MakeRoomAt(Vec3 point) const {
 void KnockbackComponent::Begin(Vec3 direction, const KnockbackAction& action) {
     const float speed = action.Duration > 0 ? action.Distance / action.Duration : 0;
     velocity_ = Engine::Normalized(direction) * speed;
+    if (!IsRunning()) {
+        OwnerEntity()->GetComponent<MoveComponent>()->Hold();
+    }
     Start(action.Duration);
 }
 
@@ -71,6 +75,7 @@ void KnockbackComponent::Update() {
 
 void KnockbackComponent::End() {
     state_ = State::Stop;
+    OwnerEntity()->GetComponent<MoveComponent>()->Release();
     OwnerEntity()->Idle();
 }
 

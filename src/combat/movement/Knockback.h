@@ -25,7 +25,8 @@ public:
     void MakeRoomAt(Vec3 point) const;
 };
 
-/// Slides the pushed combatant. It stops at the edge of the field, and decides anew afterwards.
+/// Slides the pushed combatant, which meanwhile makes room for nobody. It stops at the edge of the field, and decides
+/// anew afterwards.
 class KnockbackComponent final : public DisplacementComponent {
 public:
     void Begin(Vec3 direction, const KnockbackAction& action);

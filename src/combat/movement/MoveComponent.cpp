@@ -1,7 +1,6 @@
 #include "combat/movement/MoveComponent.h"
 
 #include "combat/combatant/CombatEntity.h"
-#include "combat/movement/Knockback.h"
 
 namespace Fraymo::Combat {
 namespace {
@@ -10,14 +9,6 @@ constexpr float kMaxAcceleration = 100;
 constexpr float kArrivalMargin = 0.1f;
 constexpr float kNormalPriority = 0.5f;
 constexpr float kThinnestShare = 0.001f;
-
-/// One that stands makes room for those who ended up on it, unless a push is carrying it: that goes straight.
-void MakeRoom(const CombatEntity& unit, Engine::PathAgent& agent) {
-    const auto push = unit.GetComponent<KnockbackComponent>();
-    if (!push || !push->IsRunning()) {
-        agent.MakeRoom(Time::DeltaTime());
-    }
-}
 
 }  // namespace
 
@@ -31,6 +22,11 @@ void MoveComponent::Setup() {
     aiPath_->maxAcceleration = kMaxAcceleration;
     aiPath_->endReachedDistance = initRadius_ + kArrivalMargin;
     aiPath_->groundMask = Engine::Layer::Ground;
+
+    // An approach that makes no headway decides anew by itself: meanwhile its walker goes round the others, not
+    // through them.
+    aiPath_->pushesThrough = false;
+    Anchor();
 }
 
 void MoveComponent::Update() {
@@ -41,14 +37,14 @@ void MoveComponent::Update() {
 
     // One that stands still keeps its target in reach while it makes room.
     if (!IsAlive(unit.Target)) {
-        MakeRoom(unit, *aiPath_);
+        aiPath_->MakeRoom(Time::DeltaTime());
         return;
     }
     aiPath_->SetDestination(unit.Target->ModelPosition());
     if (aiPath_->canMove) {
         aiPath_->Step(Time::DeltaTime());
     } else {
-        MakeRoom(unit, *aiPath_);
+        aiPath_->MakeRoom(Time::DeltaTime());
     }
 }
 
@@ -65,10 +61,21 @@ void MoveComponent::DisableMove() {
     }
 }
 
+void MoveComponent::Hold() {
+    ++holds_;
+    Anchor();
+}
+
+void MoveComponent::Release() {
+    holds_ = std::max(holds_ - 1, 0);
+    Anchor();
+}
+
 void MoveComponent::Squeeze(float radiusLoss, float priorityGain) {
     aiPath_->radius = std::max(aiPath_->radius - radiusLoss, initRadius_ * kThinnestShare);
+
+    // Its body in the crowd keeps its size: it gets through by insisting, and presses into nobody.
     if (rvo_) {
-        rvo_->radius = aiPath_->radius;
         rvo_->priority = std::min(rvo_->priority + priorityGain, 1.0f);
     }
 }
@@ -89,6 +96,13 @@ void MoveComponent::SwitchRvo(bool on) {
     }
     if (rvo_) {
         rvo_->SetEnabled(on);
+    }
+}
+
+void MoveComponent::Anchor() {
+    // One that cannot walk cannot make room either.
+    if (rvo_) {
+        rvo_->SetAnchored(holds_ > 0 || aiPath_->maxSpeed <= 0);
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace Fraymo::Combat {
 
-/// Steers the path agent of a combatant's model towards the combatant's target, and steps it while it may move.
+/// Steers the path agent of a combatant's model towards the combatant's target, and steps it while it may move. While
+/// it stands it makes room for others who stand on it, unless something holds it.
 class MoveComponent final : public CombatantComponent {
 public:
     /// Takes the speed from the attribute, once. Throws for a model without a path agent.
@@ -21,7 +22,12 @@ public:
     void EnableRvo() { SwitchRvo(true); }
     void DisableRvo() { SwitchRvo(false); }
 
-    /// Makes the body thinner and more insistent, so that it gets through a crowd.
+    /// While something keeps the body where it is or moves it along the ground (a status that holds it still, a
+    /// push), it makes no room, and those who stand by it make all of it. Each `Hold` is ended by one `Release`.
+    void Hold();
+    void Release();
+
+    /// Makes the body thinner as it reaches for its target, and more insistent in the crowd, so that it gets through.
     void Squeeze(float radiusLoss, float priorityGain);
     void Relax();
 
@@ -29,10 +35,12 @@ public:
 
 private:
     void SwitchRvo(bool on);
+    void Anchor();
 
     Handle<Engine::PathAgent> aiPath_;
     Handle<Engine::AvoidanceAgent> rvo_;
     float initRadius_ = 0;
+    int holds_ = 0;
 };
 
 }  // namespace Fraymo::Combat

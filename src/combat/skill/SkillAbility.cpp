@@ -108,13 +108,12 @@ bool SkillAbility::CanTrigger() const {
 }
 
 bool SkillAbility::IsVaild() const {
-    // A cast while the combatant's own one runs would be refused, and the skill would still wait out its cooldown.
-    return OwnerEntity()->Abilityable() && !OwnerEntity()->IsSpelling() &&
-           SkillConfig->SkillSpellType == SkillSpellType::Initiative && !IsCoolDown() && CanTrigger();
+    return OwnerEntity()->Abilityable() && !MustWait() && SkillConfig->SkillSpellType == SkillSpellType::Initiative &&
+           !IsCoolDown() && CanTrigger();
 }
 
 bool SkillAbility::CanFire() const {
-    if (CombatContext::Instance->IsGameOver() || IsCoolDown() || OwnerEntity()->IsSpelling()) {
+    if (CombatContext::Instance->IsGameOver() || IsCoolDown() || MustWait()) {
         return false;
     }
 
@@ -123,6 +122,12 @@ bool SkillAbility::CanFire() const {
         return true;
     }
     return !unit.Target->IsDie() && unit.IsWithinReach(*unit.Target, SkillConfig->SpellRange);
+}
+
+bool SkillAbility::MustWait() const {
+    // Either cast would be refused, and the skill would still wait out its cooldown.
+    const CombatEntity& unit = *OwnerEntity();
+    return unit.IsSpelling() || (SkillConfig->Id == SkillId::kJump && unit.IsWindingUp());
 }
 
 void SkillAbility::Fire() {

@@ -15,8 +15,7 @@ public:
 
     bool IsCoolDown() const;
     bool CanTrigger() const;
-    /// Whether its combatant may choose it now. Neither this nor `CanFire` holds while a cast of the combatant runs,
-    /// which would refuse this one.
+    /// Whether its combatant may choose it now. Neither this nor `CanFire` holds while it `MustWait`.
     bool IsVaild() const;
     /// Whether it can go off at the combatant's current target now.
     bool CanFire() const;
@@ -41,6 +40,9 @@ protected:
     void ActivateAbility() override;
 
 private:
+    /// While a cast of the combatant runs or holds its place, which would refuse this one; and, for a leap, which holds
+    /// the place from its take-off, while the combatant winds up a cast that the leap would refuse.
+    bool MustWait() const;
     void ListenForTrigger();
     /// The skills that have a road of their own. True when this is one.
     bool IsOtherFire();

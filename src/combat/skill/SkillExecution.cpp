@@ -84,8 +84,14 @@ void SkillExecution::OnDestroy() {
     SkillTargets.clear();
 }
 
+void SkillExecution::Hold() {
+    Occupy();
+    held_ = true;
+}
+
 void SkillExecution::Occupy() {
     OwnerEntity()->CurrentSkillExecution = this;
+    held_ = false;
 }
 
 Handle<GameObject> SkillExecution::Prefab(std::string_view name) const {

@@ -13,7 +13,8 @@ struct AnimationClipEvent {
 /// The running body of one cast. It shows the skill's template at the caster and sends out a projectile or volume at
 /// each marker of its time line. Its clock is the wall clock, and starts when it is created, before the cast's wind-up.
 ///
-/// From `BeginExecute` to its end it is the caster's `CurrentSkillExecution`, which keeps even a dead one in the fight.
+/// From `BeginExecute` (or `Hold`) to its end it is the caster's `CurrentSkillExecution`, which keeps even a dead one
+/// in the fight.
 class SkillExecution : public AbilityExecution {
 public:
     void Awake(Skill::SkillAbility& skill);
@@ -21,6 +22,11 @@ public:
     void Update() override;
 
     Skill::SkillAbility& SkillAbility() const { return *GetAbility<Skill::SkillAbility>(); }
+
+    /// Makes this the caster's `CurrentSkillExecution` before it begins, for a cast still to come: no other cast of
+    /// the caster begins meanwhile. The caster's death ends it.
+    void Hold();
+    bool IsHeld() const { return held_; }
 
     Combatants SkillTargets;
     Weak<CombatEntity> InputTarget;
@@ -50,6 +56,7 @@ private:
     float skillExecuteTime_ = 0;  ///< Seconds.
     int64_t originTime_ = 0;
     bool spelling_ = false;
+    bool held_ = false;
 };
 
 }  // namespace Fraymo::Combat::inline Skill

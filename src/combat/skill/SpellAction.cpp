@@ -27,7 +27,16 @@ void SpellAction::Update() {
 
 DromTask<> SpellAction::SpellSkillAwait() {
     PreProcess();
+    windingUp_ = true;
     if (!co_await Wait(PreSpellTime)) {
+        co_return;
+    }
+    windingUp_ = false;
+
+    // A place that the caster holds for a cast still to come is not taken by one wound up before.
+    if (SkillExecution && Creator->IsSpelling() && Creator->CurrentSkillExecution->IsHeld()) {
+        Log::Warning("CurrentSkillExecution is not null.");
+        CallOff();
         co_return;
     }
 
@@ -37,6 +46,13 @@ DromTask<> SpellAction::SpellSkillAwait() {
         goesOn = co_await Wait(kPollMs);
     }
     Finish();
+}
+
+void SpellAction::CallOff() {
+    if (SkillExecution) {
+        Destroy(*SkillExecution);
+    }
+    ApplyAction();
 }
 
 void SpellAction::PreProcess() {

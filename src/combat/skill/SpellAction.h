@@ -18,6 +18,11 @@ public:
 
     void Update() override;
 
+    /// Still waiting out its time before it takes effect.
+    bool IsWindingUp() const { return windingUp_; }
+    /// Ends it before it takes effect: its execution never begins and `PostSpell` is not announced.
+    void CallOff();
+
     Weak<Skill::SkillAbility> SkillAbility;
     Ref<Skill::SkillExecution> SkillExecution;
     Combatants SkillTargets;  ///< Handed on to the execution.
@@ -29,6 +34,8 @@ private:
     void TakeEffect();
     bool IsExecuting() const { return SkillExecution && !SkillExecution->IsDisposed(); }
     void Finish();
+
+    bool windingUp_ = false;
 };
 
 class SpellActionAbility final : public ActionAbility<SpellAction> {};

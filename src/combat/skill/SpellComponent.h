@@ -6,7 +6,8 @@ namespace Fraymo::Combat {
 
 class SpellAction;
 
-/// Makes a combatant attack and cast. While one of its skill executions runs, a further cast is refused with a warning.
+/// Makes a combatant attack and cast. While one of its skill executions runs or holds its place, a further cast is
+/// refused with a warning.
 ///
 /// Every cast has three forms: the plain one takes effect at once, `...AwaitImpl` waits out the skill's animation and
 /// completes with the cast, and `...Await` starts that and returns.

@@ -68,6 +68,9 @@ void StatusAbility::Forbid() {
     CombatEntity& owner = *OwnerEntity();
     forbids_ = true;
     owner.ActionControlType = With(owner.ActionControlType, StatusConfigObject->ActionControlType);
+    if (Has(StatusConfigObject->ActionControlType, ActionControlType::MoveForbid)) {
+        owner.GetComponent<MoveComponent>()->Hold();
+    }
     if (Has(owner.ActionControlType, ActionControlType::MoveForbid)) {
         owner.GetComponent<MoveComponent>()->DisableMove();
         owner.GetComponent<AnimationComponent>()->Idle();
@@ -77,6 +80,9 @@ void StatusAbility::Forbid() {
 void StatusAbility::Allow() {
     CombatEntity& owner = *OwnerEntity();
     owner.ActionControlType = Without(owner.ActionControlType, StatusConfigObject->ActionControlType);
+    if (Has(StatusConfigObject->ActionControlType, ActionControlType::MoveForbid)) {
+        owner.GetComponent<MoveComponent>()->Release();
+    }
     if (owner.Moveable() && !CombatContext::Instance->IsGameOver()) {
         owner.GetComponent<MoveComponent>()->EnableMove();
         owner.GetComponent<AnimationComponent>()->Move();

@@ -29,7 +29,8 @@ void AvoidanceAgent::UpdateCrowd() {
         agent.place_ = static_cast<uint16_t>(TheCrowd().Add({.position = {position.x, position.z},
                                                              .velocity = std::exchange(agent.velocity_, Vec2(0)),
                                                              .radius = agent.radius * agent.Owner().LocalScale().x,
-                                                             .priority = agent.priority}));
+                                                             .priority = agent.priority,
+                                                             .anchored = agent.anchored_}));
     });
 }
 
@@ -39,6 +40,14 @@ Vec2 AvoidanceAgent::Steer(Vec2 desired, Vec2 goal) const {
 
 Vec2 AvoidanceAgent::PushApart(float elbowRoom) const {
     return IsPlaced() ? TheCrowd().PushApart(place_, elbowRoom * Owner().LocalScale().x) : Vec2(0);
+}
+
+Vec2 AvoidanceAgent::GoRound(Vec2 desired) const {
+    return IsPlaced() ? TheCrowd().GoRound(place_, desired) : desired;
+}
+
+bool AvoidanceAgent::HasClearWay(Vec2 point) const {
+    return !IsPlaced() || TheCrowd().HasClearWay(place_, point);
 }
 
 bool AvoidanceAgent::IsGoalTaken(Vec2 goal) const {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <glm/gtx/norm.hpp>
+#include <glm/gtx/rotate_vector.hpp>
 #include <recastnavigation/DetourObstacleAvoidance.h>
 
 namespace Engine {
@@ -21,6 +22,10 @@ constexpr float kLookAheadSeconds = 0.8f;
 constexpr float kMaxLookAhead = 2;
 constexpr float kTouchingGap = 0.05f;
 constexpr float kSlowestPace = 0.7f;  // Of the desired speed.
+// A way round, turning by steps from straight on to straight back. Turning the other way would be as good, but it
+// must always be the same way, or one that goes round a crowd comes back halfway.
+constexpr float kTurnStep = glm::radians(15.0f);
+constexpr int kTurns = 12;
 
 constexpr dtObstacleAvoidanceParams kSampling = {.velBias = 0.4f,
                                                  .weightDesVel = 2,
@@ -57,10 +62,13 @@ bool Covers(const Crowd::Body& other, Vec2 goal, const Crowd::Body& body) {
 }
 
 /// How much of an overlap with `other` is for `body` to undo. One that walks goes round those who stand, and two who
-/// stand make room for each other alike.
+/// stand make room for each other alike, unless one of them cannot.
 float Share(const Crowd::Body& body, const Crowd::Body& other) {
     if (Stands(body)) {
-        return Stands(other) ? 0.5f : 0;
+        if (body.anchored || !Stands(other)) {
+            return 0;
+        }
+        return other.anchored ? 1 : 0.5f;
     }
     if (Stands(other)) {
         return 1;
@@ -152,6 +160,39 @@ Vec2 Crowd::PushApart(int index, float elbowRoom) {
         shift += away * overlap * Share(body, other);
     }
     return shift;
+}
+
+Vec2 Crowd::GoRound(int index, Vec2 desired) {
+    const Body& body = bodies_.at(index);
+    std::vector<int>& touching = Neighbours(index, kTouchingGap);
+    std::erase_if(touching, [&](int neighbour) { return !Stands(bodies_[neighbour]); });
+    for (int turn = 0; turn <= kTurns; ++turn) {
+        const Vec2 velocity = glm::rotate(desired, kTurnStep * static_cast<float>(turn));
+        if (std::ranges::none_of(touching, [&](int neighbour) {
+                return glm::dot(bodies_[neighbour].position - body.position, velocity) > 0;
+            })) {
+            return velocity;
+        }
+    }
+    return Vec2(0);
+}
+
+bool Crowd::HasClearWay(int index, Vec2 point) {
+    const Body& body = bodies_.at(index);
+    const float distance = glm::distance(body.position, point);
+    if (distance == 0) {
+        return true;
+    }
+    const Vec2 along = (point - body.position) / distance;
+    const float lookAhead = std::min(distance, kMaxLookAhead);
+    return std::ranges::none_of(Neighbours(index, lookAhead), [&](int neighbour) {
+        const Body& other = bodies_[neighbour];
+        const Vec2 offset = other.position - body.position;
+        const float ahead = glm::dot(offset, along);
+        const float aside = std::abs(along.x * offset.y - along.y * offset.x);
+        return Stands(other) && ahead > 0 && ahead < lookAhead && aside < body.radius + other.radius &&
+               !Covers(other, point, body);
+    });
 }
 
 bool Crowd::IsGoalTaken(int index, Vec2 goal) {

@@ -18,6 +18,7 @@ public:
         Vec2 velocity;  ///< Zero for one that stands, and so cannot give way.
         float radius = 0.5f;
         float priority = 0.5f;  ///< 0..1. Of two that walk, the lower gives way.
+        bool anchored = false;  ///< It makes no room: something else holds it where it is, or moves it.
     };
 
     Crowd();
@@ -33,8 +34,16 @@ public:
     Vec2 Steer(int index, Vec2 desired, Vec2 goal);
 
     /// The shift that undoes this body's share of its overlaps. One that stands leaves the walkers to go round it, and
-    /// keeps `elbowRoom` beyond both radii from others who stand.
+    /// keeps `elbowRoom` beyond both radii from others who stand; beside one that is anchored it makes all the room.
     Vec2 PushApart(int index, float elbowRoom = 0);
+
+    /// For one that is hemmed in by those who stand: `desired` turned, always the same way, just so far that it walks
+    /// into none of those it touches. So it goes round them. Zero when it is shut in.
+    Vec2 GoRound(int index, Vec2 desired);
+
+    /// Whether the body can walk straight on to `point` without touching anyone who stands on the way, looking no
+    /// farther than the others' advice does.
+    bool HasClearWay(int index, Vec2 point);
 
     /// Whether the body touches another one that stands on `goal`, so that it can get no nearer.
     bool IsGoalTaken(int index, Vec2 goal);

@@ -15,7 +15,7 @@ constexpr float kLookAroundSeconds = 0.1f;
 constexpr float kGroundProbeHeight = 1;
 constexpr float kRoundingSlack = 1e-5f;  // Metres that rounding adds for one who goes round its destination.
 
-// A walker that is hemmed in for this long pushes through the others, so that every walk ends.
+// A walker that is hemmed in for this long pushes through the others, or goes round them.
 constexpr float kPatienceSeconds = 1;
 constexpr float kSqueezeSeconds = 1;
 constexpr float kHeadwaySeconds = 0.25f;  // Getting this much walking nearer is headway.
@@ -124,7 +124,7 @@ void PathAgent::MakeRoom(float seconds) {
     if (!avoidance_ || seconds <= 0 || walk.frame == Time::FrameCount()) {
         return;
     }
-    const Vec2 shift = Limited(avoidance_->PushApart(elbowRoom), 2 * maxSpeed * seconds);
+    const Vec2 shift = Limited(avoidance_->PushApart(elbowRoom), maxSpeed * seconds);
     if (shift == Vec2(0)) {
         return;
     }
@@ -204,7 +204,11 @@ void PathAgent::WatchHeadway(float distance, float seconds) {
     } else if (walk.withoutHeadway > kPatienceSeconds) {
         walk.nearest = distance;
         walk.withoutHeadway = 0;
-        walk.squeezing = kSqueezeSeconds;
+        if (pushesThrough) {
+            walk.squeezing = kSqueezeSeconds;
+        } else {
+            walk.goingRound = true;
+        }
     }
 }
 
@@ -213,6 +217,13 @@ Vec2 PathAgent::ChooseVelocity(Vec3 position, float seconds) {
     const Vec2 desired = Flat(Normalized(Raised(Flat(walk.corners.back() - position)))) * maxSpeed;
     if (!Avoids()) {
         return desired;
+    }
+    if (walk.goingRound) {
+        avoidance_->Report(Flat(position), walk.velocity);
+        walk.goingRound = !avoidance_->HasClearWay(Flat(walk.corners.back()));
+    }
+    if (walk.goingRound) {
+        return avoidance_->GoRound(desired);
     }
 
     walk.untilLookAround -= seconds;

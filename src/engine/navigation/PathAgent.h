@@ -26,7 +26,7 @@ public:
     /// Moves, and with `enableRotation` turns, the object by `seconds` of walking.
     void Step(float seconds);
 
-    /// For one that stands this tick instead of stepping: moves it, at up to twice `maxSpeed`, until it keeps
+    /// For one that stands this tick instead of stepping: moves it, no faster than it walks, until it keeps
     /// `elbowRoom` from others who stand, and never farther from the destination than it was, so that what it had
     /// reached it still reaches. Walkers go round it by themselves.
     void MakeRoom(float seconds);
@@ -43,6 +43,9 @@ public:
     float endReachedDistance = 0.2f;
     float repathInterval = 0.5f;  ///< Seconds between two searches for a moving destination.
     float elbowRoom = 0;          ///< Times the object's scale: how far its model reaches beyond the avoidance radius.
+    /// One that is hemmed in for long walks through the others for a while, so that every walk ends. Otherwise it goes
+    /// round those in its way until its way is clear, and whoever needs the walk to end ends it.
+    bool pushesThrough = true;
     bool enableRotation = true;
     float rotationSpeed = 720;  ///< Degrees a second.
     LayerMask groundMask;       ///< What it stands on. With none it keeps to the heights of the grid.
@@ -64,7 +67,8 @@ private:
 
         float nearest = std::numeric_limits<float>::infinity();  ///< To the next corner so far.
         float withoutHeadway = 0;
-        float squeezing = 0;  ///< Seconds for which it still ignores the crowd.
+        float squeezing = 0;      ///< Seconds for which it still ignores the crowd.
+        bool goingRound = false;  ///< Hemmed in, it goes round those in its way until its way is clear.
     };
 
     void Awake() override;

@@ -82,4 +82,8 @@ int PlayerUtility::GetCurseValueLimit(const PlayerComponent& self) {
     return std::max(limits[std::clamp(self.Player->CurseTimes, 0, static_cast<int>(limits.size()) - 1)], 1);
 }
 
+bool PlayerUtility::IdsLeft(const PlayerComponent& self) {
+    return self.Player->AutoNo < std::numeric_limits<int>::max();
+}
+
 }  // namespace Kivo

@@ -36,5 +36,8 @@ int64_t GetRemainTime(const Infos::Egg& egg);
 /// The curse value that the next curse egg needs; at least 1.
 int GetCurseValueLimit(const PlayerComponent& self);
 
+/// Whether another egg or chicken can get an id. A save that holds the largest one leaves none.
+bool IdsLeft(const PlayerComponent& self);
+
 }  // namespace PlayerUtility
 }  // namespace Kivo

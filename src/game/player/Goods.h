@@ -28,11 +28,12 @@ void GetOnlineReward(PlayerComponent& self);
 
 /// Idle gold that is not banked yet.
 struct Earnings {
-    bool hasLevel = false;    ///< False when the main-line level has no row; there is no gold then.
-    int goldSpeed = 0;        ///< Gold a minute.
-    int goldNum = 0;          ///< Gold of all the minutes.
-    int timeMinus = 0;        ///< Whole minutes, as far as the cap allows.
-    int64_t lastGetTime = 0;  ///< When the minute under way began; never before the last count.
+    bool hasLevel = false;  ///< False when the main-line level has no row; there is no gold then.
+    int goldSpeed = 0;      ///< Gold a minute.
+    int goldNum = 0;        ///< Gold of all the minutes.
+    int timeMinus = 0;      ///< Whole minutes, as far as the cap allows.
+    /// When the minute under way began: never before the last count, nor more than the cap ahead of the clock.
+    int64_t lastGetTime = 0;
 };
 
 namespace PlayerUtility {

@@ -58,6 +58,12 @@ void CreatePlayer(PlayerComponent& self) {
     PlayerComponentSystem::AddGoodsImpl(*self.Player, ResouceIDs::YUANBAO, setup.InitDiamondNum);
 }
 
+/// A number or a null lies under the account, which another program may have put there. An empty text is a new player.
+bool HoldsNoText(const std::string& account) {
+    constexpr std::string_view kNoText = "no text";
+    return Engine::Prefs::HasKey(account) && Engine::Prefs::GetString(account, kNoText) == kNoText;
+}
+
 void ReadPlayer(PlayerComponent& self, const std::string& text) {
     Log::Debug("load data: {}", text);
     const Ref<Infos::Player> player = SaveText::Read(text);
@@ -102,8 +108,8 @@ void PlayerComponentSystem::LoadData(PlayerComponent& self) {
     const std::string account = self.Player->Account;
     try {
         const std::string text = Engine::Prefs::GetString(account);
-        if (text.empty() && Engine::Prefs::HasKey(account)) {
-            // A number, a null or an empty text: something is there, and a new player must not replace it.
+        if (text.empty() && HoldsNoText(account)) {
+            // Something is there, and a new player must not replace it.
             throw std::runtime_error(fmt::format("the save of {} holds no text", account));
         }
         if (text.empty()) {
@@ -140,6 +146,7 @@ void PlayerComponentSystem::Update(PlayerComponent& self) {
     self.updateFlag.Save = false;
     if (SaveData(self)) {
         self.failedWrites = 0;
+        self.toldOfFailedWrites = false;
         return;
     }
     if (++self.failedWrites >= kFailedWritesToTell && !std::exchange(self.toldOfFailedWrites, true)) {

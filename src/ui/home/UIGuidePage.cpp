@@ -128,6 +128,13 @@ struct UpdateLevel_CreateGuideUI final : AEvent<EventType::LevelUpgrade> {
 }  // namespace
 
 DromTask<> UIGuideHelper::CheckCreate(Ref<Scene> domainScene) {
+    // The home screen is set up under the loading screen. A finger over the title page would seem to ask for a tap
+    // there, so a step waits until the farm shows.
+    while (UIHelper::Get(domainScene, UIType::UILoading)) {
+        if (!co_await TimerComponent::Instance->WaitFrameAsync() || domainScene->IsDisposed()) {
+            co_return;
+        }
+    }
     if (!UIHomeUtility::GetHomeUI(domainScene) || UIHelper::Get(domainScene, UIType::UIGuidePage)) {
         co_return;
     }

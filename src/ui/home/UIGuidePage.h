@@ -21,7 +21,8 @@ struct UIGuidePageComponent final : Entity, IAwake<int>, IDestroy {
 
 namespace UIGuideHelper {
 
-/// Opens the first step that is due, if the scene shows the home screen and no step yet.
+/// Opens the first step that is due, if the scene shows the home screen and no step yet. Under a loading screen it
+/// waits for that to go.
 DromTask<> CheckCreate(Ref<Scene> domainScene);
 
 /// The first step that the player can take now and has not taken.

@@ -2,6 +2,7 @@
 
 #include "config/Language.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "framework/timer/TimerComponent.h"
 
 namespace Kivo {
@@ -10,6 +11,10 @@ namespace {
 constexpr int kShownMs = 1500;
 
 using UITipsEvent = ScreenCreator<UIType::UITips>;
+
+/// A longer text, such as a refusal that the platform words, ends in an ellipsis: the tip stays clear of a screen's
+/// title and of its buttons.
+constexpr int kMostLines = 5;
 
 /// The key of the place that a screen without a dock keeps clear for tips.
 constexpr std::string_view kTipSpot = "TipSpot";
@@ -38,10 +43,22 @@ void PlaceOverTheScreenBelow(UITipsComponent& self) {
     toast->SetAnchoredPosition(toast->AnchoredPosition() + Vec2(0, to.y - from.y));
 }
 
+void KeepToAFewLines(const UITipsComponent& self) {
+    Engine::Text& text = *self.tip;
+    const Handle<Engine::RectTransform> box = text.Owner().GetComponent<Engine::RectTransform>();
+    const float most = kMostLines * text.style.lineHeight * text.style.size;
+    if (text.PreferredHeight(box->Size().x).value_or(0) > most) {
+        box->SetHeight(most);
+        text.style.minSize = text.style.size;
+        Engine::Layout::Rebuild(text.Owner());
+    }
+}
+
 struct UITipsComponentAwakeSystem final : AwakeSystem<UITipsComponent, std::string> {
     void Awake(UITipsComponent& self, std::string text) override {
         self.tip = ScreenKeys(self).Require<Engine::Text>("Text");
         self.tip->SetText(std::move(text));
+        KeepToAFewLines(self);
         PlaceOverTheScreenBelow(self);
     }
 };

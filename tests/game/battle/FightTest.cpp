@@ -3,12 +3,14 @@
 #include "config/NumericType.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/fighters/Npc.h"
 #include "game/battle/view/DamageText.h"
 #include "game/battle/view/HealthBar.h"
 #include "game/player/Analytics.h"
 #include "game/player/Goods.h"
+#include "game/player/save/SaveText.h"
 #include "support/ExpectedLog.h"
 #include "support/TestTables.h"
 
@@ -75,6 +77,21 @@ TEST_F(BattleFight, AWinPaysAndAdvancesAtOnceAndTheNextLevelIsBuiltInPlace) {
     EXPECT_EQ(Level().LevelId, 2);
     EXPECT_EQ(Units().Heros.Units.size(), 1);
     EXPECT_TRUE(Engine::Scenes::FindAll<HealthBar>().empty());
+}
+
+TEST_F(BattleFight, AWinWithNoIncubatorEggIdLeftPaysTheRestAndAdvances) {
+    Enlist({2, 3});
+    Player()->Player->AutoId = INT_MAX;
+    Enter();
+    const int gold = Gold();
+    const Testing::ExpectedLog log;
+    FightOut();
+
+    EXPECT_EQ(Gold() - gold, 110);
+    EXPECT_TRUE(Player()->Player->IncubatorEggs.empty());
+    EXPECT_EQ(Player()->Player->MainLine.levelId, 2);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_EQ(log.warnings.size(), 1);
 }
 
 TEST_F(BattleFight, AWonLevelIsReportedOnceWithWhatThePlayerHoldsAfterThePay) {
@@ -182,6 +199,46 @@ TEST_F(BattleFight, AttributesReachTheCombatantInWorldUnitsWithTheirPercentages)
     EXPECT_FLOAT_EQ(npc.Attributes().AttackPower().Value, 120);
     EXPECT_FLOAT_EQ(npc.Attributes().MoveSpeed().Value, cellsASecond * Map().GridUnitSize.x);
 }
+
+TEST_F(BattleFight, ASpeedBeyondAnyTableIsBroughtIntoRangeAtLoadAndTheFightGoesOn) {
+    const int hero = Enlist({2, 0})->Id;
+    Player()->Player->Heros.at(hero)->Attributes[NumericType::Speed].Value = 3.4e38f;
+    Engine::Prefs::SetString(Player()->Player->Account, SaveText::Write(*Player()->Player));
+    {
+        const Testing::ExpectedLog log;
+        PlayerComponentSystem::LoadData(*Player());
+        EXPECT_EQ(log.warnings.size(), 1);
+    }
+
+    Enter();
+    StartFight();
+    EXPECT_FLOAT_EQ(Fight().GetHero(hero)->Attributes().MoveSpeed().Value, 1e6f * Map().GridUnitSize.x);
+    FightOut();
+    EXPECT_EQ(Player()->Player->MainLine.levelId, 2);
+}
+
+/// Each end of the range that a save's attributes are brought into, in every attribute of a chicken and of its parts.
+class BattleFightAtTheEnd : public BattleFight, public testing::WithParamInterface<float> {};
+
+TEST_P(BattleFightAtTheEnd, OfTheSavedAttributesRunsItsCourse) {
+    const Ref<Infos::Hero> hero = Enlist({2, 0});
+    for (int id = NumericType::Attack; id <= NumericType::AttackSpeed; ++id) {
+        hero->Attributes[id] = {.Id = id, .Value = GetParam()};
+        for (auto& [slot, part] : hero->Parts) {
+            part.Attributes[id] = {.Id = id, .Value = GetParam()};
+        }
+    }
+    Enter();
+    StartFight();
+    Combat::AttributeComponent& combat = Fight().GetHero(hero->Id)->Attributes();
+    for (Combat::FloatNumeric* numeric : {&combat.HealthPoint(), &combat.AttackPower(), &combat.AttackSpeed(),
+                                          &combat.MoveSpeed(), &combat.AttackRange()}) {
+        EXPECT_TRUE(std::isfinite(numeric->Value));
+    }
+    FightOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(Range, BattleFightAtTheEnd, testing::Values(1e6f, -1e6f));
 
 TEST_F(BattleFight, ASummonFightsWithItsOwnRecordOrIsNotAddedAtAll) {
     Enlist({2, 0});

@@ -1,3 +1,4 @@
+#include "framework/timer/TimeHelper.h"
 #include "game/player/Goods.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/Progress.h"
@@ -90,6 +91,39 @@ TEST_F(Economy, AClockSetBackNeverMovesTheLastCountBack) {
     CountOnlineReward(*player);
     EXPECT_EQ(record->OnlineReward.LastGetTime, collected + 60);
     EXPECT_EQ(GetGoods(*player, GOLD), 100 + 60 * 3);
+}
+
+TEST_F(Economy, AClockThatRanAheadHoldsIdleGoldBackForTheCapAtMost) {
+    constexpr int64_t kHour = 3600;
+    constexpr int64_t kCap = 8 * kHour;
+    constexpr int64_t kYear = 365 * 24 * kHour;
+    struct Jump {
+        const char* name;
+        int64_t ahead;  ///< The clock is set this far ahead, the gold is collected, and the clock is put right.
+        int64_t after;  ///< The farm banks at once, and this much later...
+        int minutes;    ///< ...this much gold waits.
+    };
+    const Jump jumps[] = {
+        {"set back", -kCap, 90, 1},
+        {"an hour ahead, whose gold is paid", kHour, kHour / 2, 0},
+        {"an hour ahead, then the time since", kHour, 3 * kHour / 2, 30},
+        {"the cap ahead, whose gold is paid", kCap, kCap, 0},
+        {"the cap ahead, then the time since", kCap, kCap + 60, 1},
+        {"a second beyond the cap", kCap + 1, kCap + 60, 1},
+        {"30 days ahead", 30 * 24 * kHour, 10 * kHour, 2 * 60},
+        {"10 years ahead, an hour later", 10 * kYear, kHour, 0},
+        {"10 years ahead, 5 hours later", 10 * kYear, 5 * kHour, 0},
+        {"10 years ahead, 9 hours later", 10 * kYear, 9 * kHour, 60},
+    };
+    for (const auto& [name, ahead, after, minutes] : jumps) {
+        record->OnlineReward = {.LastGetTime = TimeHelper::ClientNowSeconds()};
+        Skip(ahead);
+        GetOnlineReward(*player);
+        Skip(-ahead);
+        CountOnlineReward(*player);
+        Skip(after);
+        EXPECT_EQ(PlayerUtility::GetEarningsTimes(*player), minutes) << name;
+    }
 }
 
 TEST_F(Economy, WithoutALevelRowTheMinutesPassWithoutGold) {

@@ -2,10 +2,13 @@
 
 #include "framework/util/JsonHelper.h"
 #include "game/player/save/SaveText.h"
+#include "support/ExpectedLog.h"
 
 namespace Kivo {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(SaveText, KeepsItsFormToTheByte) {
@@ -67,7 +70,8 @@ TEST(SaveText, ANameThatIsNoUtf8DoesNotSpoilTheSave) {
 TEST(SaveText, NullsGapsAndStrangersLeaveAUsableRecord) {
     const auto player = SaveText::Read(R"({"Level":0,"Team":null,"MainLine":null,"Eggs":null,"Later":[{"Level":[1]}],
         "Heros":{"4":null,"5":{"Parents":[null,2],"Parts":{"1":null,"2":{"Id":7,"Attributes":null}},"Skills":null}},
-        "GoodsDic":{"1":{"num":-50},"2":{"num":30}}})");
+        "GoodsDic":{"1":{"num":-50},"2":{"num":30}},
+        "OnlineReward":{"LastGetTime":5,"CountPeriod":-2147483648,"CountGold":-100000}})");
 
     EXPECT_EQ(player->Level, 1);
     ASSERT_EQ(player->Heros.size(), 1u);
@@ -76,7 +80,26 @@ TEST(SaveText, NullsGapsAndStrangersLeaveAUsableRecord) {
     EXPECT_EQ(player->Heros[5]->Parts.size(), 1u);
     EXPECT_EQ(player->AutoNo, 5);
     EXPECT_EQ(std::pair(player->GoodsDic.at(1)->num, player->GoodsDic.at(2)->num), std::pair(0, 30));
+    EXPECT_EQ(std::pair(player->OnlineReward.CountPeriod, player->OnlineReward.CountGold), std::pair(0, 0));
     EXPECT_NO_THROW(SaveText::Read(R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"));
+}
+
+TEST(SaveText, AttributesThatWouldOverflowAFightAreBroughtIntoRangeWithOneWarning) {
+    const Testing::ExpectedLog log;
+    const auto player = SaveText::Read(R"({"Heros":{
+        "1":{"Attributes":{"11":{"Value":3.4e38},"13":{"Value":1100}},
+             "Parts":{"1":{"Attributes":{"1":{"Value":-1e30},"2":{"Value":12.5},"7":{"Value":-20}}}}},
+        "2":{"Attributes":{"12":{"Value":1000000}}},
+        "3":{"Parts":{"4":{"Attributes":{"9":{"Value":2e6}}}}}}})");
+
+    const auto value = [&](int hero, int slot, int id) {
+        const Infos::Hero& chicken = *player->Heros.at(hero);
+        return (slot == 0 ? chicken.Attributes : chicken.Parts.at(slot).Attributes).at(id).Value;
+    };
+    EXPECT_EQ(std::tuple(value(1, 0, 11), value(1, 0, 13), value(1, 1, 1), value(1, 1, 2), value(1, 1, 7)),
+              std::tuple(1e6f, 1100.0f, -1e6f, 12.5f, -20.0f));
+    EXPECT_EQ(std::pair(value(2, 0, 12), value(3, 4, 9)), std::pair(1e6f, 1e6f));
+    EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(" 3 "), HasSubstr("attribute 11 of chicken 1"))));
 }
 
 TEST(SaveText, WhatMakesNoSenseIsRefused) {

@@ -103,9 +103,8 @@ TEST_F(Saving, ARecordThatDidNotLoadIsNeverWritten) {
     const Testing::ExpectedLog log;
     SetString("bob", R"({"Level":9,"Heros":)");
     Engine::Prefs::SetInt("carl", 5);
-    SetString("dora", "");
 
-    for (const std::string account : {"bob", "carl", "dora", "newcomer"}) {
+    for (const std::string account : {"bob", "carl", "newcomer"}) {
         // Only a new player cannot be made: the stored records must be refused for what they hold.
         if (account == "newcomer") {
             Parameters().InitHeroID.pop_back();
@@ -120,8 +119,16 @@ TEST_F(Saving, ARecordThatDidNotLoadIsNeverWritten) {
         EXPECT_EQ(GetString(account), stored);
     }
     EXPECT_EQ(Engine::Prefs::GetInt("carl"), 5);
-    EXPECT_TRUE(Engine::Prefs::HasKey("dora"));
-    EXPECT_EQ(log.errors.size(), 4u);
+    EXPECT_EQ(log.errors.size(), 3u);
+}
+
+TEST_F(Saving, AnEmptyRecordIsANewPlayer) {
+    SetString("dora", "");
+    LogIn("dora");
+    EXPECT_TRUE(player->isLoaded);
+    EXPECT_EQ(std::pair(record->Heros.size(), GetGoods(*player, ResouceIDs::GOLD)), std::pair(size_t{1}, 100));
+    SaveData(*player);
+    EXPECT_EQ(GetString("dora"), Text());
 }
 
 TEST_F(Saving, ARecordGoesBackUnderTheLoginName) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "framework/util/JsonHelper.h"
 
 namespace Kivo::SaveText {
@@ -14,6 +15,53 @@ constexpr int64_t kLatestTime = 1'000'000'000'000;
 
 void ClampTime(int64_t& time) {
     time = std::clamp(time, -kLatestTime, kLatestTime);
+}
+
+/// No attribute that the tables give comes near this. A part rolls at most 58 attack or 419 health (research to the top
+/// adds 1,583 more in a fight), the strongest opponent has 10,260 health, a chicken walks 1 or 2 cells a second and
+/// attacks every 1,100 to 1,500 ms. None of them is below 0, but other tables may well give a percent below 0 (an
+/// interval shortened), so the range reaches as far below 0 as above it. Within it a fight's sums and products (an
+/// attack by its percent and its critical factor, an interval by its percent, a speed by the cell size) stay far inside
+/// a float.
+constexpr float kLargestAttribute = 1'000'000;
+
+/// The first attribute out of range, and how many there were.
+struct StrangeAttributes {
+    int heroID = 0;
+    int id = 0;
+    float value = 0;
+    int count = 0;
+};
+
+void BringIntoRange(const Infos::Hero& hero, Infos::AttributeMap& attributes, StrangeAttributes& found) {
+    for (auto& [id, attribute] : attributes) {
+        const float value = std::clamp(attribute.Value, -kLargestAttribute, kLargestAttribute);
+        if (value == attribute.Value) {
+            continue;
+        }
+        if (found.count == 0) {
+            found = {.heroID = hero.Id, .id = id, .value = attribute.Value};
+        }
+        ++found.count;
+        attribute.Value = value;
+    }
+}
+
+/// A value that no rule makes would overflow a fight. Such saves are edited ones, so one line says what changed.
+void BringAttributesIntoRange(Infos::Player& player) {
+    StrangeAttributes found;
+    for (auto& [heroID, hero] : player.Heros) {
+        BringIntoRange(*hero, hero->Attributes, found);
+        for (auto& [slot, part] : hero->Parts) {
+            BringIntoRange(*hero, part.Attributes, found);
+        }
+    }
+    if (found.count > 0) {
+        Engine::Log::Warning(
+            "the save holds {} chicken attributes outside {} to {}, the first attribute {} of chicken {} "
+            "at {}: they are brought into that range",
+            found.count, -kLargestAttribute, kLargestAttribute, found.id, found.heroID, found.value);
+    }
 }
 
 /// The rules find a record by its key and then trust its `Id`.
@@ -57,10 +105,15 @@ void Repair(Infos::Player& player) {
 
     player.Level = std::max(player.Level, 1);
 
-    // Play would show and spend a debt that no rule can make.
+    // Play would show and spend a debt that no rule can make. Banked idle gold is paid as it stands, and banked minutes
+    // below 0 would lift the cap.
     for (auto& [id, goods] : player.GoodsDic) {
         goods->num = std::max(goods->num, 0);
     }
+    player.OnlineReward.CountPeriod = std::max(player.OnlineReward.CountPeriod, 0);
+    player.OnlineReward.CountGold = std::max(player.OnlineReward.CountGold, 0);
+
+    BringAttributesIntoRange(player);
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ DromTask<> RunTimer(OnlineComponent& self, PlayerComponent& player, CoinComponen
     while (co_await TimerComponent::Instance->WaitAsync(kCheckMs, self.timer)) {
         const int64_t now = TimeHelper::ClientNowSeconds();
         const Earnings earnings = PlayerUtility::GetEarnings(player);
+        // Also without a whole minute: a last count that a clock set ahead left too far out is brought back as soon as
+        // the clock is put right, so that the gold stops for no longer than the cap from then on.
+        PlayerComponentSystem::CountOnlineReward(player);
         if (earnings.timeMinus >= 1) {
-            PlayerComponentSystem::CountOnlineReward(player);
             CoinComponentSystem::JetGolds(coins, std::min(earnings.goldNum, kLargestJet));
             lastTime = now;
         } else if (lastTime + kSecondsBeforeTrim < now) {

@@ -1,6 +1,7 @@
 #include "ui/home/breeding/MatchPanel.h"
 
 #include "config/Language.h"
+#include "game/player/Eggs.h"
 #include "game/player/Goods.h"
 #include "game/unit/UnitComponent.h"
 #include "game/world/Farm.h"
@@ -33,6 +34,11 @@ int GetMatchCostGold(const MatchPanel& self) {
 }
 
 bool Pay(const MatchPanel& self) {
+    // The gold buys an egg, and one that cannot be laid is not sold.
+    if (!PlayerUtility::IdsLeft(*PlayerOf(self))) {
+        Tip(self, LanguageID::NoIdsLeft);
+        return false;
+    }
     const int price = GetMatchCostGold(self);
     if (PlayerComponentSystem::GetGoods(*PlayerOf(self), ResouceIDs::GOLD) < price) {
         Tip(self, LanguageID::GoldNotEnough);

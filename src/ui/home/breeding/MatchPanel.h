@@ -21,7 +21,8 @@ Ref<MatchComponent> GetMatchComponent(const MatchPanel& self);
 /// The price rises with every egg that has been laid.
 int GetMatchCostGold(const MatchPanel& self);
 
-/// Takes the gold, and tells the player whether that worked. Check first that the match can start.
+/// Takes the gold, and tells the player whether that worked. Check first that the match can start. No gold is taken
+/// when no egg could be laid.
 bool Pay(const MatchPanel& self);
 
 /// Let the coop's match go on as paid, or call it off. They touch neither the gold nor the panel.
