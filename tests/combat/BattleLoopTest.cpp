@@ -198,6 +198,35 @@ TEST_F(BattleLoopTest, OneThatAStatusHoldsStillMakesNoRoomButIsStillPushed) {
     }
 }
 
+TEST_F(BattleLoopTest, OneThatTwoStatusesHoldStillWalksOnlyOnceBothHaveEnded) {
+    // Frozen for 2 s, it is also stunned, or knocked back by a push that holds it for 0.3 s.
+    struct Case {
+        const char* name;
+        const char* status;
+        uint32_t ms;
+    };
+    for (const auto& [name, status, ms] : {
+             Case{"stunned", R"({"ID": "Stun", "ActionControlType": ["MoveForbid", "AttackForbid"]})", 500},
+             {"knocked back", R"({"ID": "KnockBack", "ExtendParams": "1,0.3", "ActionControlType": ["MoveForbid"]})",
+              300},
+         }) {
+        NextFight();
+        CombatEntity& hero = AddHero({.position = {0, 0, -3}});
+        CombatEntity& monster = AddMonster({.position = {0, 0, 6}, .idle = true});
+        context->StartBattle();
+        Give(hero, hero, Status(R"({"ID": "Freeze", "ActionControlType": ["MoveForbid"]})"), 2000);
+        Give(monster, hero, Status(status), ms);
+
+        RunFor(500);
+        const Vec3 held = hero.ModelPosition();
+        RunFor(1400);
+        EXPECT_LT(glm::distance(hero.ModelPosition(), held), 0.01f) << name;
+        EXPECT_FALSE(hero.GetComponent<MoveComponent>()->IsMoving()) << name;
+        RunFor(600);
+        EXPECT_GT(glm::distance(hero.ModelPosition(), held), 1) << name;
+    }
+}
+
 TEST_F(BattleLoopTest, AWalkerGoesRoundThoseWhoStandInItsWayAndPressesIntoNoneOfThem) {
     // Its target stands behind a row of its friends: a pair with a gap narrower than a body, or a wall of four.
     struct Case {
