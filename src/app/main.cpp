@@ -30,15 +30,18 @@ int Play(Engine::RuntimeOptions options, Kivo::LoginMode login) {
     std::random_device entropy;
     options.seed = uint64_t{entropy()} << 32 | entropy();
 
-    // The devices outlive the runtime, but open only once that has found its bundles and its save.
-    std::optional<Engine::Window> window;
-    std::optional<Engine::AudioDevice> speakers;
-    Engine::Runtime runtime(options);
-    window.emplace(Engine::WindowOptions{.title = "Kivo"});
-    speakers.emplace();
+    {
+        // The devices outlive the runtime, but open only once that has found its bundles and its save.
+        std::optional<Engine::Window> window;
+        std::optional<Engine::AudioDevice> speakers;
+        Engine::Runtime runtime(options);
+        window.emplace(Engine::WindowOptions{.title = "Kivo"});
+        speakers.emplace();
 
-    Kivo::StartGame(login);
-    Engine::RunMainLoop(runtime, *window);
+        Kivo::StartGame(login);
+        Engine::RunMainLoop(runtime, *window);
+    }
+    // Read once the runtime is gone: its end makes the last try to save.
     return Engine::Application::ExitCode();
 }
 

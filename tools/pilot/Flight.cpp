@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+#include <zlib.h>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 
@@ -15,6 +18,24 @@ constexpr int64_t kMillisecondsPerSecond = 1000;
 
 int64_t TicksIn(int milliseconds) {
     return (int64_t{milliseconds} * Time::kTicksPerSecond + kMillisecondsPerSecond - 1) / kMillisecondsPerSecond;
+}
+
+/// What the file holds once a write is over, in few words: a text by its length and CRC-32, anything else as it is.
+std::string DescribeStore(const PrefMap& values) {
+    nlohmann::json described = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            const auto* bytes = reinterpret_cast<const Bytef*>(text->data());
+            described[key] = {"text", text->size(), crc32_z(crc32_z(0, nullptr, 0), bytes, text->size())};
+        } else if (const auto* whole = std::get_if<int64_t>(&value)) {
+            described[key] = {"integer", *whole};
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            described[key] = {"real", *real};
+        } else if (std::holds_alternative<StoredNull>(value)) {
+            described[key] = {"null"};
+        }
+    }
+    return described.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -39,9 +60,27 @@ Flight::Flight(const Options& options, std::ostream& output)
         }
         logged_.emplace_back(text);
     });
+    if (options.printWrites) {
+        previousWriteWatcher_ = Prefs::SetWriteWatcher([this](Prefs::WriteStage stage, const PrefMap& values) {
+            switch (stage) {
+                case Prefs::WriteStage::Begins:
+                    Print("write begins " + DescribeStore(values));
+                    break;
+                case Prefs::WriteStage::Written:
+                    Print("write ends");
+                    break;
+                case Prefs::WriteStage::Failed:
+                    Print("write fails");
+                    break;
+            }
+        });
+    }
 }
 
 Flight::~Flight() {
+    // The quit writes the last changes.
+    runtime_.reset();
+    Prefs::SetWriteWatcher(std::move(previousWriteWatcher_));
     Log::SetWatcher(std::move(previousWatcher_));
 }
 

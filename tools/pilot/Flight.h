@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/Prefs.h"
 #include "pilot/Options.h"
 
 namespace Pilot {
@@ -57,6 +58,7 @@ private:
     std::optional<std::string> firstError_;
     std::deque<std::string> logged_;
     Engine::Log::Watcher previousWatcher_;
+    Engine::Prefs::WriteWatcher previousWriteWatcher_;
     std::optional<Engine::Window> window_;
     std::optional<Engine::Runtime> runtime_;
 };

@@ -21,6 +21,7 @@ struct Options {
     Engine::Vec2i size{Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight};
     bool noRender = false;
     bool keepGoing = false;
+    bool printWrites = false;
 };
 
 }  // namespace Pilot

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "pilot/Flight.h"
 #include "pilot/Game.h"
+#include "pilot/ScratchFolder.h"
 #include "pilot/Script.h"
 
 namespace {
@@ -43,25 +44,11 @@ void DeclareOptions(CLI::App& app, Pilot::Options& options) {
         "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "WxH (default: 540x1170)");
     app.add_flag("--no-render", options.noRender, "No GL context; everything but `shot` works");
     app.add_flag("--keep-going", options.keepGoing, "A logged error does not end the run; the exit status is still 1");
+    app.add_flag("--print-writes", options.printWrites, "Prints a line as each write of the store begins and ends");
 }
 
-/// A fresh data folder that is deleted with this object.
-struct ScratchFolder {
-    ScratchFolder() : path(std::filesystem::temp_directory_path() / "kivo-pilot-XXXXXX") {
-        if (mkdtemp(path.data()) == nullptr) {
-            throw std::runtime_error("cannot make the temporary folder " + path);
-        }
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path;
-};
-
 void Play(Pilot::Options options) {
-    std::optional<ScratchFolder> scratch;
+    std::optional<Pilot::ScratchFolder> scratch;
     if (options.data.empty()) {
         options.data = scratch.emplace().path;
     }

@@ -38,6 +38,10 @@ void Quit() {
 
 void Fail(std::string_view reason) {
     Log::Error(reason);
+    Fail();
+}
+
+void Fail() {
     state.exitCode = 1;
     Quit();
 }

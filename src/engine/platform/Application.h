@@ -22,6 +22,8 @@ void Quit();
 
 /// Logs why the game cannot go on, and quits with a non-zero exit code. What is saved at quit is still saved.
 void Fail(std::string_view reason);
+/// The same for a failure that has been logged already.
+void Fail();
 
 bool IsQuitting();
 int ExitCode();

@@ -47,7 +47,9 @@ void Start(const RuntimeOptions& options) {
 void Stop() {
     Bundles::Reset();
     Scenes::Reset();
-    Prefs::Close();
+    if (!Prefs::Close()) {
+        Application::Fail();
+    }
     Physics::Reset();
     Tweens::Reset();
     Widgets::Reset();
@@ -69,6 +71,8 @@ Runtime::Runtime(const RuntimeOptions& options) {
 }
 
 Runtime::~Runtime() {
+    // The game saves as it goes; what that leaves unwritten, the store tries at its own pace when it closes.
+    Prefs::BeginQuit();
     SceneUpdate::Quit();
     Stop();
 }

@@ -19,7 +19,8 @@ class Runtime {
 public:
     /// Throws, with a line that a player can act on, when the bundles or the data folder cannot be used.
     explicit Runtime(const RuntimeOptions& options = {});
-    /// Quits: tells the behaviours, destroys the scene and flushes the store.
+    /// Quits: tells the behaviours, destroys the scene and flushes the store. When the last changes cannot be saved,
+    /// the exit code is no longer 0.
     ~Runtime();
 
     Runtime(const Runtime&) = delete;

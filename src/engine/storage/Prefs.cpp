@@ -4,25 +4,40 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/storage/PrefsFile.h"
 
 namespace Engine::Prefs {
 namespace {
 
+using namespace std::chrono_literals;
+
 struct Store {
+    std::filesystem::path folder;
     std::unique_ptr<PrefsFile> file;
     PrefMap values;
-    PrefMap changes;
+    PrefKeys changes;
+    bool fileIsNew = false;  ///< The file was made again during play, and every value is yet to go into it.
+    bool quitting = false;
 };
 
 Store store;
+WriteWatcher watcher;
 
-/// At quit, how long the last changes are tried again before they are given up, and the pause between tries.
-constexpr auto kQuitPatience = std::chrono::seconds(5);
-constexpr auto kQuitPause = std::chrono::milliseconds(100);
+/// At start and at quit, how long another program that holds the file is waited for. In play it is not: the main
+/// thread would stand still meanwhile.
+constexpr auto kPatience = 5s;
+/// At quit, how long each try waits for another program, and the pause between tries.
+constexpr auto kQuitTryWait = 250ms;
+constexpr auto kQuitPause = 100ms;
+
+/// Why a write failed.
+struct Failure {
+    std::string reason;
+    bool busy = false;  ///< Another program held the file: no fault of the game's, and it passes.
+};
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -33,38 +48,75 @@ const T* Find(std::string_view key) {
 void Set(std::string_view key, PrefValue value) {
     PrefValue& stored = store.values[std::string(key)];
     if (stored != value) {
-        stored = value;
-        store.changes[std::string(key)] = std::move(value);
+        stored = std::move(value);
+        store.changes.emplace(key);
     }
 }
 
-/// Writes the changes, or gives why it could not.
-std::optional<std::string> WriteChanges() {
-    try {
-        if (store.file && !store.changes.empty()) {
-            store.file->Write(store.changes);
-        }
-    } catch (const std::exception& error) {
-        return Log::Describe(error);
+void Watch(WriteStage stage) {
+    if (watcher) {
+        watcher(stage, store.values);
     }
+}
+
+/// Every key that has a value, or had one.
+PrefKeys Everything() {
+    PrefKeys keys;
+    for (const auto& [key, value] : store.values) {
+        keys.insert(keys.end(), key);
+    }
+    return keys;
+}
+
+/// Writes the changes, or gives why it could not.
+std::optional<Failure> WriteChanges(std::chrono::milliseconds patience) {
+    if (!store.file || (store.changes.empty() && !store.fileIsNew)) {
+        return std::nullopt;
+    }
+    try {
+        if (!store.file->IsInPlace()) {
+            // Removed or moved during play: the path is the save, so it gets a file again, with its lock.
+            store.file = std::make_unique<PrefsFile>(store.folder, patience);
+            store.fileIsNew = true;
+        }
+        Watch(WriteStage::Begins);
+        try {
+            store.file->Write(store.values, store.fileIsNew ? Everything() : store.changes, patience);
+        } catch (...) {
+            Watch(WriteStage::Failed);
+            throw;
+        }
+    } catch (const PrefsFile::Busy& busy) {
+        return Failure{.reason = Log::Describe(busy), .busy = true};
+    } catch (const std::exception& error) {
+        return Failure{.reason = Log::Describe(error)};
+    }
+    Watch(WriteStage::Written);
     store.changes.clear();
+    store.fileIsNew = false;
     return std::nullopt;
 }
 
 /// The game is going: the changes are tried until they are written or the patience runs out.
-void WriteLastChanges() {
-    const auto deadline = std::chrono::steady_clock::now() + kQuitPatience;
+bool WriteLastChanges() {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (int tries = 1;; ++tries) {
-        const std::optional<std::string> failure = WriteChanges();
+        const std::optional<Failure> failure = WriteChanges(kQuitTryWait);
         if (!failure) {
             if (tries > 1) {
                 Log::Warning("the last progress was saved at try {}", tries);
             }
-            return;
+            return true;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            Log::Error("the last progress could not be saved, and the save holds what it held before: {}", *failure);
-            return;
+            if (store.fileIsNew || !store.file->IsInPlace()) {
+                Log::Error("the progress could not be saved, and the save file was moved or removed during play: {}",
+                           failure->reason);
+            } else {
+                Log::Error("the last progress could not be saved, and the save holds what it held before: {}",
+                           failure->reason);
+            }
+            return false;
         }
         std::this_thread::sleep_for(kQuitPause);
     }
@@ -91,8 +143,20 @@ float GetFloat(std::string_view key, float fallback) {
     return real != nullptr ? static_cast<float>(*real) : fallback;
 }
 
-void SetString(std::string_view key, std::string value) {
-    Set(key, std::move(value));
+void SetString(std::string_view key, std::string_view value) {
+    auto found = store.values.find(key);
+    if (found == store.values.end()) {
+        found = store.values.emplace(key, PrefValue{}).first;
+    }
+    if (auto* text = std::get_if<std::string>(&found->second)) {
+        if (*text == value) {
+            return;
+        }
+        text->assign(value);
+    } else {
+        found->second = std::string(value);
+    }
+    store.changes.emplace(key);
 }
 
 void SetInt(std::string_view key, int value) {
@@ -108,25 +172,39 @@ void DeleteKey(std::string_view key) {
 }
 
 bool Flush() {
-    if (const std::optional<std::string> failure = WriteChanges()) {
-        Log::Error(*failure);
+    const std::optional<Failure> failure = WriteChanges(0ms);
+    if (!failure) {
+        return true;
+    }
+    if (store.quitting) {
         return false;
     }
-    return true;
+    if (failure->busy) {
+        Log::Warning("{}; the next save tries again", failure->reason);
+    } else {
+        Log::Error(failure->reason);
+    }
+    return false;
 }
 
 void Open(const std::filesystem::path& folder) {
     store = {};
     if (!folder.empty()) {
-        auto file = std::make_unique<PrefsFile>(folder);
+        auto file = std::make_unique<PrefsFile>(folder, kPatience);
         store.values = file->ReadAll();
         store.file = std::move(file);
+        store.folder = folder;
     }
 }
 
-void Close() {
-    WriteLastChanges();
+void BeginQuit() {
+    store.quitting = true;
+}
+
+bool Close() {
+    const bool written = WriteLastChanges();
     store = {};
+    return written;
 }
 
 std::filesystem::path DefaultFolder(std::string_view application) {
@@ -137,6 +215,10 @@ std::filesystem::path DefaultFolder(std::string_view application) {
         return std::filesystem::path(home) / ".local/share" / application;
     }
     throw std::runtime_error("there is no home folder to save in; name one with --data");
+}
+
+WriteWatcher SetWriteWatcher(WriteWatcher next) {
+    return std::exchange(watcher, std::move(next));
 }
 
 }  // namespace Engine::Prefs

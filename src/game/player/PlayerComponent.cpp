@@ -146,6 +146,7 @@ void PlayerComponentSystem::Update(PlayerComponent& self) {
     self.updateFlag.Save = false;
     if (SaveData(self)) {
         self.failedWrites = 0;
+        self.toldOfFailedWrites = false;
         return;
     }
     if (++self.failedWrites >= kFailedWritesToTell && !std::exchange(self.toldOfFailedWrites, true)) {

@@ -37,7 +37,7 @@ struct PlayerComponent final : Entity, IAwake<std::string>, IUpdate, IDestroy {
     int64_t lastIncome = 0;  ///< Client time in ms of the last write by `Update`.
     /// Writes by `Update` that failed in a row. The next write then comes soon, and not on every commit.
     int failedWrites = 0;
-    bool toldOfFailedWrites = false;  ///< `SavesFailing` has been published, which happens once.
+    bool toldOfFailedWrites = false;  ///< `SavesFailing` has been published since the last write that worked.
     std::string saveText;             ///< The text last written, whose room the next write reuses.
 };
 
@@ -61,7 +61,7 @@ void LoadData(PlayerComponent& self);
 bool SaveData(PlayerComponent& self);
 
 /// Every frame: writes the record after a commit, and every two minutes. While writes fail, it tries again every few
-/// seconds, and when they keep failing, it says so once with `SavesFailing`.
+/// seconds, and when they keep failing, it says so with `SavesFailing`: once, until a write works again.
 void Update(PlayerComponent& self);
 
 /// The commit. A level gain is announced alone: the other changes then wait for the next commit.
