@@ -53,7 +53,7 @@ enum : int {
     FullHerosNotLeaveHouse = 319,
     RecastSuccess = 320,
     SuperHeroNotMatch = 321,
-    NoIdsLeft = 322,  ///< The save holds the largest id: no egg can be laid.
+    NoIdsLeft = 322,  ///< The save holds the largest id: no egg can be laid, and no incubator egg can hatch.
     NoAD = 325,
     ConfirmQuit = 886,
     SaveUnreadable = 887,  ///< The login failed, and the save is untouched.

@@ -1,6 +1,7 @@
 #include "app/EnterBattle.h"
 #include "app/ScreenTest.h"
 #include "config/Language.h"
+#include "config/Lookups.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/player/Heroes.h"
@@ -114,14 +115,31 @@ TEST_P(StrangeSave, StillReachesAUsableFarmAndKeepsItsRecords) {
 INSTANTIATE_TEST_SUITE_P(Unknown, StrangeSave, testing::ValuesIn(kOddities),
                          [](const auto& info) { return info.param.name; });
 
-using IncubatorEgg = ScreenTest;
+/// An incubator egg that cannot hatch.
+struct Unhatchable {
+    const char* name;
+    void (*apply)(Infos::Player& player);
+    int tip = 0;  ///< What each button tells the player, if anything.
+};
 
-TEST_F(IncubatorEgg, OfAnUnknownKindStaysInItsSlotAndIsSoldNothing) {
-    PlayerComponentSystem::AddIncubatorEgg(*Player(), kUnknown);
-    const Infos::Player& player = *Player()->Player;
+const Unhatchable kUnhatchable[] = {
+    {"OfAnUnknownKind", [](Infos::Player& player) { player.IncubatorEggs.begin()->second->ConfigId = kUnknown; }},
+    {"WithNoIdLeftForItsChicken", [](Infos::Player& player) { player.AutoNo = INT_MAX; }, LanguageID::NoIdsLeft},
+};
+
+struct IncubatorEgg : ScreenTest, testing::WithParamInterface<Unhatchable> {
+    std::string Told() const { return GetParam().tip != 0 ? Language::GetString(GetParam().tip) : std::string(); }
+    static std::string ShownTip() { return IsOpen(UIType::UITips) ? Tip() : std::string(); }
+};
+
+TEST_P(IncubatorEgg, StaysInItsSlotAndIsSoldNothing) {
+    PlayerComponentSystem::AddIncubatorEgg(*Player(), EggConfigUtility::GetConfigs().begin()->Id);
+    Infos::Player& player = *Player()->Player;
+    GetParam().apply(player);
+    SetGoods(ResouceIDs::YUANBAO, 10'000);
     const auto held = [&] {
         const Infos::IncubatorSlot& slot = *player.IncubatorSlots.at(1);
-        return std::tuple(slot.EggID, slot.AdTimes, player.IncubatorEggs.size(), player.Heros.size(),
+        return std::tuple(slot.EggID, slot.AdTimes, slot.Speeded, player.IncubatorEggs.size(), player.Heros.size(),
                           PlayerComponentSystem::GetGoods(*Player(), ResouceIDs::YUANBAO));
     };
     const auto before = held();
@@ -129,18 +147,23 @@ TEST_F(IncubatorEgg, OfAnUnknownKindStaysInItsSlotAndIsSoldNothing) {
     Click(Widget(UIType::UIHome, "house"));
     RunFor(300);
     Click(Widget(UIType::UIIncubator, "up", "completenowBtn"));
-    RunFor(300);
-    EXPECT_FALSE(IsOpen(UIType::UICommonPopUpTips));
+    ASSERT_FALSE(IsOpen(UIType::UICommonPopUpTips));
+    EXPECT_EQ(ShownTip(), Told());
+    RunFor(1600);
 
-    // Past the hour that such an egg is given, it looks ripe, and still stays.
+    // Past the hour that an egg of an unknown kind is given, it looks ripe, and still stays.
     Engine::Time::ShiftDeviceClock(2 * 3600 * 1000);
     RunFor(1100);
     Click(Widget(UIType::UIIncubator, "up", "finishedBtn"));
+    EXPECT_EQ(ShownTip(), Told());
     RunFor(300);
     EXPECT_FALSE(IsOpen(UIType::UIHatchSuc));
     EXPECT_EQ(held(), before);
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Unhatchable, IncubatorEgg, testing::ValuesIn(kUnhatchable),
+                         [](const auto& info) { return info.param.name; });
 
 /// A record that another program stored as no text at all.
 struct Textless {

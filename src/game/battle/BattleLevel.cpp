@@ -142,8 +142,15 @@ void LevelRewards(const BattleLevelComponent& self, bool win) {
     PlayerComponentSystem::AddGoods(player, ResouceIDs::GOLD,
                                     level.Gold + (win ? level.CloseReward : GetGoldNum(self)));
     PlayerComponentSystem::AddGoods(player, ResouceIDs::YUANBAO, level.Diamon);
-    if (level.Egg != 0) {
+    if (level.Egg == 0) {
+        return;
+    }
+    // The rest of the result still counts, the next level above all, so that the gold is not won twice.
+    if (PlayerComponentSystem::IncubatorEggIdsLeft(player)) {
         PlayerComponentSystem::AddIncubatorEgg(player, level.Egg);
+    } else {
+        Log::Warning("the save holds the largest incubator egg id, so the egg {} of level {} is not given", level.Egg,
+                     level.Id);
     }
 }
 

@@ -57,16 +57,17 @@ Earnings PlayerUtility::GetEarnings(const PlayerComponent& self) {
     const int64_t cap = GlobalConfigUtility::Setup().MaxCountEarningsTimes * kMinutesPerHour;
     const int64_t room = std::max<int64_t>(cap - player.OnlineReward.CountPeriod, 0);
     const int64_t last = player.OnlineReward.LastGetTime != 0 ? player.OnlineReward.LastGetTime : player.CreateTime;
-    // A last count ahead of the clock was made while the clock ran ahead, and the time up to it may have been paid.
-    // At most the cap can have been, so a count further ahead is brought back to the cap: a clock set ahead by mistake
-    // and then put right stops the gold for no longer than that.
+    // A last count ahead of the clock was made while the clock ran ahead, or the clock has been set back since; the
+    // gold waits until the clock passes it. It waits no longer than the cap: a count further ahead is brought back to
+    // the cap ahead. The price of that: a clock set back by more than the cap and then put right pays the time beyond
+    // the cap once more, at most the cap's worth.
     const int64_t latest = now + std::max<int64_t>(cap, 0) * kSecondsPerMinute;
     const int64_t from = last != 0 ? std::min(last, latest) : now;
     const int64_t seconds = std::max<int64_t>(now - from, 0);
 
     Earnings earnings;
     earnings.timeMinus = Saturate(std::min(seconds / kSecondsPerMinute, room));
-    // A clock set back leaves the last count where it was: the gold waits until the clock passes it again.
+    // A clock behind the last count leaves the count there, brought back at most to the cap.
     earnings.lastGetTime = std::max(from, now - seconds % kSecondsPerMinute);
     if (const auto level = LevelConfigUtility::GetConfig(player.MainLine.levelId)) {
         earnings.hasLevel = true;

@@ -74,6 +74,10 @@ Ref<Infos::IncubatorEgg> AddIncubatorEgg(PlayerComponent& self, int configID) {
     return egg;
 }
 
+bool IncubatorEggIdsLeft(const PlayerComponent& self) {
+    return self.Player->AutoId < std::numeric_limits<int>::max();
+}
+
 bool IncubatorAdSpeed(PlayerComponent& self, int incubatorID) {
     const Ref<IncubatorSlot> slot = BusySlot(self, incubatorID);
     if (!slot) {

@@ -19,6 +19,9 @@ void IncubatorEggInSlot(Infos::IncubatorSlot& slot, int eggID);
 /// The egg goes into the first empty slot, or waits. The very first one opens slot 1.
 Ref<Infos::IncubatorEgg> AddIncubatorEgg(PlayerComponent& self, int configID);
 
+/// Whether another incubator egg can get an id. A save that holds the largest one leaves none.
+bool IncubatorEggIdsLeft(const PlayerComponent& self);
+
 /// Counts an advert speed-up. False for a locked or empty slot.
 bool IncubatorAdSpeed(PlayerComponent& self, int incubatorID);
 

@@ -79,6 +79,21 @@ TEST_F(BattleFight, AWinPaysAndAdvancesAtOnceAndTheNextLevelIsBuiltInPlace) {
     EXPECT_TRUE(Engine::Scenes::FindAll<HealthBar>().empty());
 }
 
+TEST_F(BattleFight, AWinWithNoIncubatorEggIdLeftPaysTheRestAndAdvances) {
+    Enlist({2, 3});
+    Player()->Player->AutoId = INT_MAX;
+    Enter();
+    const int gold = Gold();
+    const Testing::ExpectedLog log;
+    FightOut();
+
+    EXPECT_EQ(Gold() - gold, 110);
+    EXPECT_TRUE(Player()->Player->IncubatorEggs.empty());
+    EXPECT_EQ(Player()->Player->MainLine.levelId, 2);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_EQ(log.warnings.size(), 1);
+}
+
 TEST_F(BattleFight, AWonLevelIsReportedOnceWithWhatThePlayerHoldsAfterThePay) {
     const ReportedProgress platform;
     Enlist({2, 3});
@@ -201,6 +216,29 @@ TEST_F(BattleFight, ASpeedBeyondAnyTableIsBroughtIntoRangeAtLoadAndTheFightGoesO
     FightOut();
     EXPECT_EQ(Player()->Player->MainLine.levelId, 2);
 }
+
+/// Each end of the range that a save's attributes are brought into, in every attribute of a chicken and of its parts.
+class BattleFightAtTheEnd : public BattleFight, public testing::WithParamInterface<float> {};
+
+TEST_P(BattleFightAtTheEnd, OfTheSavedAttributesRunsItsCourse) {
+    const Ref<Infos::Hero> hero = Enlist({2, 0});
+    for (int id = NumericType::Attack; id <= NumericType::AttackSpeed; ++id) {
+        hero->Attributes[id] = {.Id = id, .Value = GetParam()};
+        for (auto& [slot, part] : hero->Parts) {
+            part.Attributes[id] = {.Id = id, .Value = GetParam()};
+        }
+    }
+    Enter();
+    StartFight();
+    Combat::AttributeComponent& combat = Fight().GetHero(hero->Id)->Attributes();
+    for (Combat::FloatNumeric* numeric : {&combat.HealthPoint(), &combat.AttackPower(), &combat.AttackSpeed(),
+                                          &combat.MoveSpeed(), &combat.AttackRange()}) {
+        EXPECT_TRUE(std::isfinite(numeric->Value));
+    }
+    FightOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(Range, BattleFightAtTheEnd, testing::Values(1e6f, -1e6f));
 
 TEST_F(BattleFight, ASummonFightsWithItsOwnRecordOrIsNotAddedAtAll) {
     Enlist({2, 0});

@@ -88,7 +88,7 @@ TEST(SaveText, AttributesThatWouldOverflowAFightAreBroughtIntoRangeWithOneWarnin
     const Testing::ExpectedLog log;
     const auto player = SaveText::Read(R"({"Heros":{
         "1":{"Attributes":{"11":{"Value":3.4e38},"13":{"Value":1100}},
-             "Parts":{"1":{"Attributes":{"1":{"Value":-1e30},"2":{"Value":12.5}}}}},
+             "Parts":{"1":{"Attributes":{"1":{"Value":-1e30},"2":{"Value":12.5},"7":{"Value":-20}}}}},
         "2":{"Attributes":{"12":{"Value":1000000}}},
         "3":{"Parts":{"4":{"Attributes":{"9":{"Value":2e6}}}}}}})");
 
@@ -96,8 +96,8 @@ TEST(SaveText, AttributesThatWouldOverflowAFightAreBroughtIntoRangeWithOneWarnin
         const Infos::Hero& chicken = *player->Heros.at(hero);
         return (slot == 0 ? chicken.Attributes : chicken.Parts.at(slot).Attributes).at(id).Value;
     };
-    EXPECT_EQ(std::tuple(value(1, 0, 11), value(1, 0, 13), value(1, 1, 1), value(1, 1, 2)),
-              std::tuple(1e6f, 1100.0f, 0.0f, 12.5f));
+    EXPECT_EQ(std::tuple(value(1, 0, 11), value(1, 0, 13), value(1, 1, 1), value(1, 1, 2), value(1, 1, 7)),
+              std::tuple(1e6f, 1100.0f, -1e6f, 12.5f, -20.0f));
     EXPECT_EQ(std::pair(value(2, 0, 12), value(3, 4, 9)), std::pair(1e6f, 1e6f));
     EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(" 3 "), HasSubstr("attribute 11 of chicken 1"))));
 }

@@ -17,10 +17,12 @@ void ClampTime(int64_t& time) {
     time = std::clamp(time, -kLatestTime, kLatestTime);
 }
 
-/// No attribute that the tables give comes near this, and none is below 0. A part rolls at most 58 attack or 419 health
-/// (research to the top adds 1,583 more in a fight), the strongest opponent has 10,260 health, a chicken walks 1 or 2
-/// cells a second and attacks every 1,100 to 1,500 ms. Within this range a fight's sums and products (an attack by its
-/// percent and its critical factor, an interval by its percent, a speed by the cell size) stay far inside a float.
+/// No attribute that the tables give comes near this. A part rolls at most 58 attack or 419 health (research to the top
+/// adds 1,583 more in a fight), the strongest opponent has 10,260 health, a chicken walks 1 or 2 cells a second and
+/// attacks every 1,100 to 1,500 ms. None of them is below 0, but other tables may well give a percent below 0 (an
+/// interval shortened), so the range reaches as far below 0 as above it. Within it a fight's sums and products (an
+/// attack by its percent and its critical factor, an interval by its percent, a speed by the cell size) stay far inside
+/// a float.
 constexpr float kLargestAttribute = 1'000'000;
 
 /// The first attribute out of range, and how many there were.
@@ -33,7 +35,7 @@ struct StrangeAttributes {
 
 void BringIntoRange(const Infos::Hero& hero, Infos::AttributeMap& attributes, StrangeAttributes& found) {
     for (auto& [id, attribute] : attributes) {
-        const float value = std::clamp(attribute.Value, 0.0f, kLargestAttribute);
+        const float value = std::clamp(attribute.Value, -kLargestAttribute, kLargestAttribute);
         if (value == attribute.Value) {
             continue;
         }
@@ -56,9 +58,9 @@ void BringAttributesIntoRange(Infos::Player& player) {
     }
     if (found.count > 0) {
         Engine::Log::Warning(
-            "the save holds {} chicken attributes outside 0 to {}, the first attribute {} of chicken {} "
+            "the save holds {} chicken attributes outside {} to {}, the first attribute {} of chicken {} "
             "at {}: they are brought into that range",
-            found.count, kLargestAttribute, found.id, found.heroID, found.value);
+            found.count, -kLargestAttribute, kLargestAttribute, found.id, found.heroID, found.value);
     }
 }
 

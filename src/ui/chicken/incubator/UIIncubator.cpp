@@ -2,6 +2,7 @@
 
 #include "config/Language.h"
 #include "framework/timer/TimerComponent.h"
+#include "game/player/Eggs.h"
 #include "game/player/Ids.h"
 #include "game/player/Incubators.h"
 #include "game/player/PlayerEvents.h"
@@ -33,6 +34,16 @@ bool IsUnlocked(const UIIncubatorComponent& self, int slotID) {
 Ref<Infos::IncubatorSlot> BusySlot(const UIIncubatorComponent& self) {
     const Ref<Infos::IncubatorSlot> slot = Infos::Find(PlayerOf(self)->Player->IncubatorSlots, self.slotID);
     return slot && slot->EggID != 0 ? slot : nullptr;
+}
+
+/// Whether a chicken can hatch with an id of its own. A save that holds the largest id has none left, and the player is
+/// told so before anything is paid.
+bool HasAnIdLeft(UIIncubatorComponent& self) {
+    if (PlayerUtility::IdsLeft(*PlayerOf(self))) {
+        return true;
+    }
+    Dialogs::Tip(self, LanguageID::NoIdsLeft);
+    return false;
 }
 
 /// Asks whether to spend the diamonds, if the player has them. The dialog closes whatever `onConfirm` achieves.
@@ -94,7 +105,7 @@ void OnFinish(UIIncubatorComponent& self) {
         SetSlotUI(self);
     } else if (PlayerUtility::IsFullHeros(*player)) {
         Dialogs::Tip(self, LanguageID::FullHerosNotComplete);
-    } else {
+    } else if (HasAnIdLeft(self)) {
         OnComplete(self);
     }
 }
@@ -122,8 +133,8 @@ void BuySpeed(UIIncubatorComponent& self) {
 
 void OnSpeed(UIIncubatorComponent& self) {
     const Ref<Infos::IncubatorSlot> slot = BusySlot(self);
-    // An egg of an unknown kind cannot hatch, so nothing is sold for it.
-    if (!slot || !GetEggConfig(*PlayerOf(self)->Player, slot->EggID)) {
+    // An egg that cannot hatch, of an unknown kind or with no id left for its chicken, is sold nothing.
+    if (!slot || !GetEggConfig(*PlayerOf(self)->Player, slot->EggID) || !HasAnIdLeft(self)) {
         return;
     }
     if (const int price = GetSpeedCost(*PlayerOf(self)->Player, *slot); price > 0) {
