@@ -17,6 +17,10 @@ float ModelRadius(const CombatEntity& unit) {
     return (agent.radius + agent.elbowRoom) * unit.LocalScale().x;
 }
 
+float BodyRadius(const CombatEntity& unit) {
+    return unit.Radius() * unit.LocalScale().x;
+}
+
 TEST_F(BattleLoopTest, AHeroWalksUpToTheNearestEnemyAndPecksAtItsOwnPace) {
     CombatEntity& hero = AddHero({.position = {0, 0, -3}});
     const CombatEntity& near = AddMonster({.position = {0, 0, 2.4f}, .idle = true});
@@ -131,18 +135,29 @@ TEST_F(BattleLoopTest, ThoseWhoStopInsideEachOtherPartAtOnceAndAllStayInReach) {
 }
 
 TEST_F(BattleLoopTest, TwoWhoStandOnOneSpotPartNoFasterThanEitherWalks) {
-    // One that cannot walk cannot make room either, so the other makes all of it.
+    // One that cannot walk cannot make room either, so the other makes all of it. Two who fight each other back off
+    // only until no more than their wings and tails overlap, and so stay in reach.
     struct Case {
         float speed;
         float otherSpeed;
         int partedWithinTicks;
+        bool fight = false;
     };
-    for (const auto& [speed, otherSpeed, partedWithinTicks] :
-         {Case{3, 3, kPartingTicks}, {3, 2, kPartingTicks}, {3, 0, Time::kTicksPerSecond / 2}, {0.3f, 0.3f, 0}}) {
+    const std::vector<Case> cases = {
+        {3, 3, kPartingTicks}, {3, 2, kPartingTicks},       {3, 0, Time::kTicksPerSecond / 2},
+        {0.3f, 0.3f, 0},       {3, 3, kPartingTicks, true}, {3, 0, Time::kTicksPerSecond / 2, true},
+    };
+    for (const auto& [speed, otherSpeed, partedWithinTicks, fight] : cases) {
         NextFight();
         const std::array pair{&AddHero({.position = {0, 0, 0}, .speed = speed, .idle = true}),
-                              &AddHero({.position = {0, 0, 0.02f}, .speed = otherSpeed, .idle = true})};
-        const float apart = ModelRadius(*pair[0]) + ModelRadius(*pair[1]);
+                              &AddMonster({.position = {0, 0, 0.02f}, .speed = otherSpeed, .idle = true})};
+        const float models = ModelRadius(*pair[0]) + ModelRadius(*pair[1]);
+        const float bodies = BodyRadius(*pair[0]) + BodyRadius(*pair[1]);
+        const float apart = fight ? bodies - (models - bodies) : models;
+        if (fight) {
+            pair[0]->Target = pair[1];
+            pair[1]->Target = pair[0];
+        }
 
         int parted = 0;
         for (int tick = 1; tick <= Time::kTicksPerSecond && parted == 0; ++tick) {
@@ -157,8 +172,12 @@ TEST_F(BattleLoopTest, TwoWhoStandOnOneSpotPartNoFasterThanEitherWalks) {
             parted = gap > -kStandingOverlap * ModelRadius(*pair[0]) ? tick : 0;
         }
         if (partedWithinTicks > 0) {
-            EXPECT_GT(parted, 0) << speed << " and " << otherSpeed << " m/s";
+            EXPECT_GT(parted, 0) << speed << " and " << otherSpeed << " m/s" << (fight ? ", fighting" : "");
             EXPECT_LE(parted, partedWithinTicks) << speed << " and " << otherSpeed << " m/s";
+        }
+        RunFor(500);
+        for (const CombatEntity* unit : pair) {
+            EXPECT_TRUE(unit->IsTargetInRange()) << speed << " and " << otherSpeed << " m/s";
         }
     }
 }
@@ -195,6 +214,35 @@ TEST_F(BattleLoopTest, OneThatAStatusHoldsStillMakesNoRoomButIsStillPushed) {
         EXPECT_NEAR(-left.ModelPosition().x, leftMoves, 0.1f) << name;
         const float clear = ModelRadius(left) + ModelRadius(right) - 0.3f - leftMoves;
         EXPECT_NEAR(right.ModelPosition().x - 0.3f, rightMoves < 0 ? clear : rightMoves, 0.02f) << name;
+    }
+}
+
+TEST_F(BattleLoopTest, OneThatTwoStatusesHoldStillWalksOnlyOnceBothHaveEnded) {
+    // Frozen for 2 s, it is also stunned, or knocked back by a push that holds it for 0.3 s.
+    struct Case {
+        const char* name;
+        const char* status;
+        uint32_t ms;
+    };
+    for (const auto& [name, status, ms] : {
+             Case{"stunned", R"({"ID": "Stun", "ActionControlType": ["MoveForbid", "AttackForbid"]})", 500},
+             {"knocked back", R"({"ID": "KnockBack", "ExtendParams": "1,0.3", "ActionControlType": ["MoveForbid"]})",
+              300},
+         }) {
+        NextFight();
+        CombatEntity& hero = AddHero({.position = {0, 0, -3}});
+        CombatEntity& monster = AddMonster({.position = {0, 0, 6}, .idle = true});
+        context->StartBattle();
+        Give(hero, hero, Status(R"({"ID": "Freeze", "ActionControlType": ["MoveForbid"]})"), 2000);
+        Give(monster, hero, Status(status), ms);
+
+        RunFor(500);
+        const Vec3 held = hero.ModelPosition();
+        RunFor(1400);
+        EXPECT_LT(glm::distance(hero.ModelPosition(), held), 0.01f) << name;
+        EXPECT_FALSE(hero.GetComponent<MoveComponent>()->IsMoving()) << name;
+        RunFor(600);
+        EXPECT_GT(glm::distance(hero.ModelPosition(), held), 1) << name;
     }
 }
 

@@ -49,7 +49,7 @@ void MoveComponent::Update() {
 }
 
 void MoveComponent::EnableMove() {
-    if (aiPath_ && aiPath_->IsEnabled()) {
+    if (!IsHeld() && aiPath_ && aiPath_->IsEnabled()) {
         aiPath_->canMove = true;
     }
 }
@@ -63,6 +63,7 @@ void MoveComponent::DisableMove() {
 
 void MoveComponent::Hold() {
     ++holds_;
+    DisableMove();
     Anchor();
 }
 
@@ -102,7 +103,7 @@ void MoveComponent::SwitchRvo(bool on) {
 void MoveComponent::Anchor() {
     // One that cannot walk cannot make room either.
     if (rvo_) {
-        rvo_->SetAnchored(holds_ > 0 || aiPath_->maxSpeed <= 0);
+        rvo_->SetAnchored(IsHeld() || aiPath_->maxSpeed <= 0);
     }
 }
 

@@ -6,13 +6,14 @@
 namespace Fraymo::Combat {
 
 /// Steers the path agent of a combatant's model towards the combatant's target, and steps it while it may move. While
-/// it stands it makes room for others who stand on it, unless something holds it.
+/// it stands it makes room for others who stand on it. Something that holds it keeps it from both.
 class MoveComponent final : public CombatantComponent {
 public:
     /// Takes the speed from the attribute, once. Throws for a model without a path agent.
     void Setup();
     void Update() override;
 
+    /// Does nothing while something holds the body.
     void EnableMove();
     /// Also undoes any `Squeeze`.
     void DisableMove();
@@ -23,7 +24,8 @@ public:
     void DisableRvo() { SwitchRvo(false); }
 
     /// While something keeps the body where it is or moves it along the ground (a status that holds it still, a
-    /// push), it makes no room, and those who stand by it make all of it. Each `Hold` is ended by one `Release`.
+    /// push), it neither walks nor makes room, and those who stand by it make all of it. It is held until each `Hold`
+    /// is ended by one `Release`, so one of two holds that ends first lets it go no sooner than the other.
     void Hold();
     void Release();
 
@@ -31,6 +33,7 @@ public:
     void Squeeze(float radiusLoss, float priorityGain);
     void Relax();
 
+    bool IsHeld() const { return holds_ > 0; }
     Engine::PathAgent& Agent() const { return *aiPath_; }
 
 private:

@@ -83,8 +83,10 @@ void StatusAbility::Allow() {
     if (Has(StatusConfigObject->ActionControlType, ActionControlType::MoveForbid)) {
         owner.GetComponent<MoveComponent>()->Release();
     }
-    if (owner.Moveable() && !CombatContext::Instance->IsGameOver()) {
-        owner.GetComponent<MoveComponent>()->EnableMove();
+    // The flags go with the first of two such statuses to end, but the owner stays held until the second ends.
+    MoveComponent& move = *owner.GetComponent<MoveComponent>();
+    if (owner.Moveable() && !CombatContext::Instance->IsGameOver() && !move.IsHeld()) {
+        move.EnableMove();
         owner.GetComponent<AnimationComponent>()->Move();
     }
 }

@@ -54,6 +54,10 @@ bool AvoidanceAgent::IsGoalTaken(Vec2 goal) const {
     return IsPlaced() && TheCrowd().IsGoalTaken(place_, goal);
 }
 
+float AvoidanceAgent::TouchingDistance(Vec2 goal) const {
+    return IsPlaced() ? TheCrowd().TouchingDistance(place_, goal) : 0;
+}
+
 void AvoidanceAgent::Report(Vec2 position, Vec2 velocity) {
     velocity_ = velocity;
     if (IsPlaced()) {

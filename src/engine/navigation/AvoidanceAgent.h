@@ -38,6 +38,7 @@ private:
     Vec2 GoRound(Vec2 desired) const;
     bool HasClearWay(Vec2 point) const;
     bool IsGoalTaken(Vec2 goal) const;
+    float TouchingDistance(Vec2 goal) const;
     void Report(Vec2 position, Vec2 velocity);
 
     void OnEnable() override;

@@ -205,6 +205,22 @@ bool Crowd::IsGoalTaken(int index, Vec2 goal) {
     });
 }
 
+float Crowd::TouchingDistance(int index, Vec2 goal) {
+    const Body& body = bodies_.at(index);
+    const float distance = glm::distance(body.position, goal);
+    if (distance > body.radius + 2 * largestRadius_) {
+        return 0;
+    }
+    float touching = 0;
+    for (const int neighbour : Neighbours(index, distance)) {
+        const Body& other = bodies_[neighbour];
+        if (Stands(other) && Covers(other, goal, body)) {
+            touching = std::max(touching, body.radius + other.radius);
+        }
+    }
+    return touching;
+}
+
 std::vector<int>& Crowd::Neighbours(int index, float gap) {
     const Body& body = bodies_[index];
     const Vec2 min = body.position - (body.radius + largestRadius_ + gap);

@@ -48,6 +48,9 @@ public:
     /// Whether the body touches another one that stands on `goal`, so that it can get no nearer.
     bool IsGoalTaken(int index, Vec2 goal);
 
+    /// How far from `goal` the body is when it just touches the one who stands on `goal`; 0 when nobody stands there.
+    float TouchingDistance(int index, Vec2 goal);
+
 private:
     /// Where a body stood when it was added, on a grid of squares, and the body added before it to the same list.
     struct Square {

@@ -129,15 +129,18 @@ void PathAgent::MakeRoom(float seconds) {
         return;
     }
 
-    // Round the destination rather than away from it.
+    // Round the destination rather than away from it; but one that stands deep inside the one on its destination backs
+    // off until no more than their models' elbow room overlaps, so that two who fight each other part too, in reach.
     const Vec3 position = Owner().Position();
     Vec2 next = Flat(position) + shift;
-    const float before = walk.destination ? FlatDistance(position, *walk.destination) : 0;
+    float farthest = 0;
     if (walk.destination) {
         const Vec2 goal = Flat(*walk.destination);
+        const float backedOff = avoidance_->TouchingDistance(goal) - 2 * elbowRoom * Owner().LocalScale().x;
+        farthest = std::max(FlatDistance(position, *walk.destination), backedOff);
         const float after = glm::distance(next, goal);
-        if (after > before) {
-            next = goal + (next - goal) * (before / after);
+        if (after > farthest) {
+            next = goal + (next - goal) * (farthest / after);
         }
     }
 
@@ -146,7 +149,7 @@ void PathAgent::MakeRoom(float seconds) {
     const Vec3 moved = OnGround(Slide(grid, position, next - Flat(position)), grid);
 
     // Sliding along a wall may turn the way round into a way off.
-    if (walk.destination && FlatDistance(moved, *walk.destination) > before + kRoundingSlack) {
+    if (walk.destination && FlatDistance(moved, *walk.destination) > farthest + kRoundingSlack) {
         return;
     }
     Owner().SetPosition(moved);

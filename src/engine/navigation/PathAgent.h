@@ -28,7 +28,8 @@ public:
 
     /// For one that stands this tick instead of stepping: moves it, no faster than it walks, until it keeps
     /// `elbowRoom` from others who stand, and never farther from the destination than it was, so that what it had
-    /// reached it still reaches. Walkers go round it by themselves.
+    /// reached it still reaches; but it backs off one that stands on the destination until no more than their elbow
+    /// room overlaps. Walkers go round it by themselves.
     void MakeRoom(float seconds);
 
     /// It is within `endReachedDistance` of the destination.

@@ -75,9 +75,12 @@ std::optional<Failure> WriteChanges(std::chrono::milliseconds patience) {
     }
     try {
         if (!store.file->IsInPlace()) {
-            // Removed or moved during play: the path is the save, so it gets a file again, with its lock.
+            // Removed, moved or replaced during play: the path is the save, so the file there, or a new one, is locked
+            // and given every value. What another program put there under the same keys gives way: the player is told.
             store.file = std::make_unique<PrefsFile>(store.folder, patience);
             store.fileIsNew = true;
+            Log::Warning("the save file {} was moved, removed or replaced during play; it is given every value again",
+                         (store.folder / "prefs.db").string());
         }
         Watch(WriteStage::Begins);
         try {

@@ -27,8 +27,8 @@ void DeleteKey(std::string_view key);
 
 /// Writes all changes in one durable transaction. It does not wait for another program that holds the file: when
 /// that, or anything else, keeps the changes from the disk, it logs why and answers false; the file is then as it was,
-/// and the next flush tries again. A file that was removed or moved meanwhile is made again at its path, taking the
-/// lock again, and given every value.
+/// and the next flush tries again. When the file was removed, moved or replaced meanwhile, the one at its path, or a
+/// new one, is locked and given every value, with a warning.
 ///
 /// Once the game quits (`BeginQuit`), a failed flush logs nothing: `Close` tries again.
 bool Flush();

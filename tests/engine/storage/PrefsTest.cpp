@@ -230,12 +230,13 @@ TEST_F(Store, AFullDiskKeepsTheOldContentsAndTheNextFlushTriesAgain) {
     EXPECT_EQ(Prefs::GetString("save"), large);
 }
 
-TEST_F(Store, ASaveRemovedOrMovedDuringPlayIsMadeAgainWithEveryValueAndItsLock) {
+TEST_F(Store, ASaveRemovedMovedOrReplacedDuringPlayIsMadeAgainWithEveryValueAndItsLock) {
     Testing::AsAnotherUserThanRoot(folder.path, [&] {
         Prefs::Open(folder.path);
         Prefs::SetString("save", "first");
         Prefs::SetInt("mute", 1);
         ASSERT_TRUE(Prefs::Flush());
+        Testing::ExpectedLog log;
 
         std::filesystem::remove_all(folder.path);
         Prefs::SetString("save", "second");
@@ -245,8 +246,18 @@ TEST_F(Store, ASaveRemovedOrMovedDuringPlayIsMadeAgainWithEveryValueAndItsLock) 
         EXPECT_TRUE(Prefs::Flush());
         ExpectRefusal([&] { const PrefsFile secondCopy(folder.path); }, "another copy");
 
+        // Another store put in its place keeps what the game does not hold, and gives up the rest.
+        std::filesystem::rename(File(), folder.path / "moved again.db");
+        PrefsFile(folder.path).Write({{"save", "theirs"}, {"their own", int64_t{7}}}, {"save", "their own"}, {});
+        Prefs::SetString("save", "third");
+        EXPECT_TRUE(Prefs::Flush());
+
         Prefs::Close();
-        EXPECT_EQ(PrefsFile(folder.path).ReadAll(), (PrefMap{{"mute", int64_t{0}}, {"save", "second"}}));
+        EXPECT_EQ(PrefsFile(folder.path).ReadAll(),
+                  (PrefMap{{"mute", int64_t{0}}, {"save", "third"}, {"their own", int64_t{7}}}));
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("moved, removed or replaced during play"),
+                                              HasSubstr("moved, removed or replaced during play"),
+                                              HasSubstr("moved, removed or replaced during play")));
     });
 }
 
