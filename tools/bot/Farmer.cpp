@@ -317,7 +317,7 @@ bool Farmer::Battle() {
     career_.fights.push_back(stage_.FightLevel());
     stage_.Pass(Takes::kResultScreen);
 
-    // A new player watches the first fight at normal speed, and then does not wait for the fights any more.
+    // A new player watches the first fight at normal speed; a keen one then switches to double speed, which is kept.
     player_.Player->isFast = true;
     return true;
 }

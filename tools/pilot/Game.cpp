@@ -39,7 +39,7 @@ struct FightClock {
 
 FightClock fightClock;
 
-double ToMilliseconds(double seconds) {
+double RoundedToMilliseconds(double seconds) {
     return std::round(seconds * 1000) / 1000;
 }
 
@@ -178,9 +178,9 @@ std::string FightState() {
 std::string FightAsJson() {
     Json fight{{"state", FightState()}};
     if (fightClock.state == BattleState::Running) {
-        fight["seconds"] = ToMilliseconds(Time::GameTime() - fightClock.begin);
+        fight["seconds"] = RoundedToMilliseconds(Time::GameTime() - fightClock.begin);
     } else if (fightClock.state == BattleState::Exit) {
-        fight["seconds"] = ToMilliseconds(fightClock.end - fightClock.begin);
+        fight["seconds"] = RoundedToMilliseconds(fightClock.end - fightClock.begin);
     }
     return fight.dump();
 }
