@@ -60,6 +60,8 @@ TEST_F(Script, AFailureNamesItsLineAndReason) {
         {"tap UIKit/last", "it is off the screen"},
         {"tap UIKit/links/suit", "it is covered"},
         {"expect UIKit/ok 取消", "the text is \"确定\""},
+        {"expect-fight won", "the fight is {\"state\":\"none\"}"},
+        {"expect-fight win", "unknown word \"win\""},
         {"await UIShop 100", "still waiting after 100 ms"},
         {"type 名字", "no field has the focus"},
         {"wait soon", "expected a number for MS"},

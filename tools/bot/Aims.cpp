@@ -33,8 +33,14 @@ struct Aim {
     Whose whose = Whose::EveryPlayer;
 };
 
-double InSeconds(std::optional<Seconds> moment) {
-    return moment ? static_cast<double>(*moment) : kNever;
+double InSeconds(std::optional<double> moment) {
+    return moment.value_or(kNever);
+}
+
+/// To a tenth of a second, as the diary shows it.
+double InTenths(std::optional<double> seconds) {
+    constexpr double kTenths = 10;
+    return seconds ? std::round(*seconds * kTenths) / kTenths : kNever;
 }
 
 double OnDay(std::optional<Seconds> moment) {
@@ -83,7 +89,8 @@ std::vector<Aim> FirstDayAims() {
         {"Seconds to the first hatch", 0, 2 * kMinute, [](const Career& c) { return InSeconds(c.firstHatch); }},
         {"Seconds to the first win", 0, 5 * kMinute, [](const Career& c) { return InSeconds(c.Fall(1)); }},
         {"Losses of level 1", 0, 0, LossesOfLevel1},
-        {"Seconds that the first fight lasts", 8, 20, [](const Career& c) { return InSeconds(c.FirstFightLength()); }},
+        {"Seconds that the first fight lasts, at normal speed", 10, 15,
+         [](const Career& c) { return InTenths(c.FirstFightLength()); }},
         {"Day on which chapter 1 falls", 1, 1, [](const Career& c) { return OnDay(c.Fall(kLevelsPerChapter)); }},
         {"Visits without gold to breed, or a hatch", 0, 0, BarrenVisits},
         LoseAndImprove(1),

@@ -47,7 +47,7 @@ Wait Career::LongestWait() const {
     return longest;
 }
 
-std::optional<Seconds> Career::FirstFightLength() const {
+std::optional<double> Career::FirstFightLength() const {
     const auto first = std::ranges::find(fights, 1, &Fight::level);
     return first != fights.end() ? std::optional(first->length) : std::nullopt;
 }

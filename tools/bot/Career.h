@@ -31,7 +31,7 @@ struct Fight {
     int level = 0;
     int power = 0;  ///< The team's fight power.
     int teamSize = 0;
-    Seconds length = 0;  ///< On the battle's own clock.
+    double length = 0;  ///< Seconds on the battle's own clock.
     bool won = false;
 };
 
@@ -81,7 +81,7 @@ struct Career {
     Wait LongestWait() const;
 
     /// How long the first fight of level 1 lasted on the battle's clock, or nothing before it was fought.
-    std::optional<Seconds> FirstFightLength() const;
+    std::optional<double> FirstFightLength() const;
 };
 
 }  // namespace Bot

@@ -316,6 +316,9 @@ bool Farmer::Battle() {
     FormTeam();
     career_.fights.push_back(stage_.FightLevel());
     stage_.Pass(Takes::kResultScreen);
+
+    // A new player watches the first fight at normal speed; a keen one then switches to double speed, which is kept.
+    player_.Player->isFast = true;
     return true;
 }
 

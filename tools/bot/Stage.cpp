@@ -66,7 +66,6 @@ void Stage::EnterArena() {
     BuildArena(*FindZoneScene()).Coroutine();
     arena_ = PlayerComponentSystem::CurrentScene(Player());
     TickUntil([&] { return static_cast<bool>(arena_->GetComponent<BattleContext>()); });
-    Engine::Time::SetTimeScale(kDoubleSpeed);
 }
 
 void Stage::TickUntil(const std::function<bool()>& done) {
@@ -96,10 +95,12 @@ Fight Stage::FightLevel() {
     BattleContextSystem::Reset(battle);
     runtime_.Tick();
 
+    // As the in-battle screen does.
+    Engine::Time::SetTimeScale(Player().Player->isFast ? kDoubleSpeed : 1);
     const double begin = Engine::Time::GameTime();
     Game::EventSystem().Publish(Events::BattleStart{arena_});
     TickUntil([&] { return battle.Context->IsGameOver(); });
-    fight.length = std::lround(Engine::Time::GameTime() - begin);
+    fight.length = Engine::Time::GameTime() - begin;
     fight.won = battle.Context->Win;
     fight.end = Now();
     return fight;

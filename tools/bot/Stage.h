@@ -20,7 +20,8 @@ public:
     Seconds Now() const;
     void Pass(Seconds time);
 
-    /// Fights the current level with the saved team, at double speed. The game pays the rewards and moves on.
+    /// Fights the current level with the saved team, at the speed that the player chose last. The game pays the rewards
+    /// and moves on.
     Fight FightLevel();
 
 private:

@@ -53,7 +53,7 @@ std::string MomentText(Seconds moment) {
 
 void PrintDiary(const Career& career) {
     for (const Fight& fight : career.fights) {
-        fmt::print("{} level {} {} after {} s by {} chickens of power {}\n", MomentText(fight.end), fight.level,
+        fmt::print("{} level {} {} after {:.1f} s by {} chickens of power {}\n", MomentText(fight.end), fight.level,
                    fight.won ? "won" : "lost", fight.length, fight.teamSize, fight.power);
     }
     for (const Visit& visit : career.visits) {

@@ -125,6 +125,14 @@ void Expect(Flight& /*flight*/, Arguments& arguments) {
     }
 }
 
+void ExpectFight(Flight& /*flight*/, Arguments& arguments) {
+    const auto wanted = Choose<std::string_view>(
+        {{"none", "none"}, {"running", "running"}, {"won", "won"}, {"lost", "lost"}}, arguments.Word("a state"));
+    if (Game::FightState() != wanted) {
+        throw std::runtime_error("the fight is " + Game::FightAsJson());
+    }
+}
+
 void ExpectLog(Flight& flight, Arguments& arguments) {
     const std::string text = arguments.Rest();
     if (text.empty()) {
@@ -170,6 +178,10 @@ void PrintTree(Flight& flight, Arguments& arguments) {
     }
 }
 
+void PrintFight(Flight& flight, Arguments& /*arguments*/) {
+    flight.Print(Game::FightAsJson());
+}
+
 void PrintMusic(Flight& flight, Arguments& /*arguments*/) {
     for (const std::string& line : Game::Playing()) {
         flight.Print(line);
@@ -177,7 +189,8 @@ void PrintMusic(Flight& flight, Arguments& /*arguments*/) {
 }
 
 void Print(Flight& flight, Arguments& arguments) {
-    const auto print = Choose<Command>({{"music", PrintMusic},
+    const auto print = Choose<Command>({{"fight", PrintFight},
+                                        {"music", PrintMusic},
                                         {"screens", PrintScreens},
                                         {"player", PrintPlayer},
                                         {"text", PrintText},
@@ -205,6 +218,7 @@ void RunCommand(Flight& flight, std::string_view name, Arguments& arguments) {
             {"await-gone", AwaitGone},
             {"await-unit", AwaitUnit},
             {"expect", Expect},
+            {"expect-fight", ExpectFight},
             {"expect-log", ExpectLog},
             {"print", Print},
             {"shot", Shot},

@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "pilot/Game.h"
 
 namespace Pilot {
 
@@ -87,6 +88,7 @@ Flight::~Flight() {
 void Flight::Tick() {
     if (!Application::IsQuitting()) {
         runtime_->Tick();
+        Game::FollowTheFight();
     }
     if (firstError_ && !keepGoing_) {
         throw std::runtime_error("an error was logged: " + *firstError_);

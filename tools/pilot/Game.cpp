@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StartGame.h"
+#include "combat/combatant/CombatContext.h"
 #include "combat/combatant/CombatEntity.h"
 #include "config/Language.h"
 #include "config/Lookups.h"
 #include "engine/asset/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/battle/fighters/BattleEntity.h"
 #include "game/battle/fighters/BattleUnits.h"
@@ -23,8 +25,23 @@ namespace Pilot::Game {
 
 using namespace Engine;
 using namespace Kivo;
+using Fraymo::Combat::BattleState;
+using Fraymo::Combat::CombatContext;
 
 namespace {
+
+/// The context keeps its clock to itself, so the fight is timed here, on the game clock that it runs on.
+struct FightClock {
+    BattleState state = BattleState::None;
+    double begin = 0;
+    double end = 0;
+};
+
+FightClock fightClock;
+
+double RoundedToMilliseconds(double seconds) {
+    return std::round(seconds * 1000) / 1000;
+}
 
 void ReplaceTable(const std::filesystem::path& file) {
     const std::string path = "Tables/" + file.stem().string();
@@ -134,6 +151,38 @@ std::string UnitsAsJson() {
         }
     }
     return list.dump();
+}
+
+void FollowTheFight() {
+    const CombatContext* context = CombatContext::Instance.Get();
+    const BattleState state = context != nullptr ? context->State : BattleState::None;
+    if (state == BattleState::Running && fightClock.state != BattleState::Running) {
+        fightClock.begin = Time::GameTime();
+    } else if (state == BattleState::Exit && fightClock.state != BattleState::Exit) {
+        fightClock.end = Time::GameTime();
+    }
+    fightClock.state = state;
+}
+
+std::string FightState() {
+    switch (fightClock.state) {
+        case BattleState::Running:
+            return "running";
+        case BattleState::Exit:
+            return CombatContext::Instance && CombatContext::Instance->Win ? "won" : "lost";
+        default:
+            return "none";
+    }
+}
+
+std::string FightAsJson() {
+    Json fight{{"state", FightState()}};
+    if (fightClock.state == BattleState::Running) {
+        fight["seconds"] = RoundedToMilliseconds(Time::GameTime() - fightClock.begin);
+    } else if (fightClock.state == BattleState::Exit) {
+        fight["seconds"] = RoundedToMilliseconds(fightClock.end - fightClock.begin);
+    }
+    return fight.dump();
 }
 
 std::vector<std::string> Playing() {

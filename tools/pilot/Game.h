@@ -27,6 +27,15 @@ void CheckRecord();
 /// The units of the current scene, as a list on one line.
 std::string UnitsAsJson();
 
+/// Notes when the battle's fight starts and ends; to be called after every tick.
+void FollowTheFight();
+
+/// "none" before the fight, "running", then "won" or "lost", until the arena is set for the next one.
+std::string FightState();
+
+/// The state of the fight and, once it has begun, its length on the battle's clock, as one line.
+std::string FightAsJson();
+
 /// Each clip that is playing, on a line of its own: its name, its volume as heard, and whether it is muted or loops.
 std::vector<std::string> Playing();
 
